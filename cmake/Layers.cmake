@@ -1,0 +1,16 @@
+# kestrin_layer(NAME FOLDERS ... [USES ...]): a static library of every source below the folders.
+# A layer links only the layers under it, so the linker refuses a call that points upwards.
+function(kestrin_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+    list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${LAYER_USES})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${LAYER_USES})
+    endif()
+endfunction()
