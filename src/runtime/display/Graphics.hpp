@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/core/Geometry.hpp"
+#include "runtime/core/Number.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace kestrin {
+
+class Bitmap;
+
+struct GradientStop {
+    /// From 0 to 1 along the gradient.
+    double offset = 0;
+    Color color = 0;
+    double alpha = 1;
+
+    bool operator==(const GradientStop&) const = default;
+};
+
+/// A recorded vector drawing. Outlines of one fill that overlap cancel each other (even-odd).
+/// Clearing it and drawing the same again causes no repaint, and a change repaints only the figures that differ.
+class Graphics {
+public:
+    void clear();
+
+    /// Strokes what is drawn from here on, with round caps and joins. A thickness of 0 is a hairline.
+    void lineStyle(double thickness, Color color = 0, double alpha = 1, bool pixelHinting = false);
+    void noLine();
+
+    void beginFill(Color color, double alpha = 1);
+    void beginGradientFill(std::vector<GradientStop> stops, Point from, Point to);
+    void beginBitmapFill(std::shared_ptr<const Bitmap> bitmap, const Matrix& placement = {}, bool repeat = true);
+    void endFill();
+
+    void moveTo(Point point);
+    void lineTo(Point point);
+    void curveTo(Point control, Point end);
+    void drawRect(const Rect& rect);
+    void drawRoundRect(const Rect& rect, double radiusX, double radiusY);
+    void drawCircle(Point centre, double radius);
+};
+
+} // namespace kestrin

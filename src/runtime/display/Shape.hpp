@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/display/Graphics.hpp"
+
+namespace kestrin {
+
+/// A vector drawing without children.
+class Shape : public DisplayObject {
+public:
+    Shape();
+
+    Graphics& graphics() { return graphics_; }
+
+    Rect contentBounds() const override;
+    void paintContent(Canvas& canvas) const override;
+    bool hitsContent(Point local) const override;
+
+private:
+    Graphics graphics_;
+};
+
+} // namespace kestrin

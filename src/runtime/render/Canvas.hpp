@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/core/Geometry.hpp"
+
+struct _cairo;
+
+namespace kestrin {
+
+class Bitmap;
+
+/// What a display object paints its content on. The context is clipped to the area in need of paint, and its matrix
+/// leads from the object's own space to the target's pixels. Opacity, tint, masks and filters are not the painter's
+/// concern.
+class Canvas {
+public:
+    Canvas(_cairo* context, bool isHighQuality) : context_(context), isHighQuality_(isHighQuality) {}
+
+    _cairo* context() const { return context_; }
+    bool isHighQuality() const { return isHighQuality_; }
+    Matrix matrix() const;
+
+    /// Blends a ready-made raster in at whole pixels of the target, whatever the matrix: the fastest way to paint.
+    void blit(const Bitmap& bitmap, int x, int y);
+
+private:
+    _cairo* context_;
+    bool isHighQuality_;
+};
+
+} // namespace kestrin
