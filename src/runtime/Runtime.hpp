@@ -1,0 +1,60 @@
+#pragma once
+
+#include "runtime/core/Service.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kestrin {
+
+class Bitmap;
+class Host;
+class Stage;
+
+struct RuntimeOptions {
+    /// A folder, or the web address of one.
+    std::string contentRoot;
+    std::string storeFolder;
+    std::uint64_t seed = 1;
+};
+
+/// Owns the services (event loop, random numbers, fetcher, store folder, mixer, tweens, stage, input, renderer) and
+/// drives them from a host, which must outlive it.
+class Runtime : public Service<Runtime> {
+public:
+    Runtime(Host& host, const RuntimeOptions& options);
+    ~Runtime();
+
+    Stage& stage();
+
+    /// One frame at the host's present time: finished loads, input, timers, tweens, enterFrame. It paints nothing.
+    void runFrame();
+    /// Repaints what has changed, shows it in the host's window, and gives the whole picture.
+    const Bitmap& paint();
+
+    /// Runs and paints frames, sleeping while nothing is due, until `quit` or until the window is closed.
+    /// Gives the exit code.
+    int run();
+    /// Ends `run` after the present frame. The first code given stands.
+    void quit(int exitCode = 0);
+    /// Nothing until `quit` has been called.
+    std::optional<int> exitCode() const { return exitCode_; }
+
+private:
+    struct Services;
+
+    void takeInput();
+    void updateHost();
+    double nextDueTime() const;
+    void sleepUntilDue();
+
+    Host& host_;
+    std::unique_ptr<Services> services_;
+    double frameTime_;
+    bool hasAudioDevice_ = false;
+    std::optional<int> exitCode_;
+};
+
+} // namespace kestrin

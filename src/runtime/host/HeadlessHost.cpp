@@ -1,0 +1,36 @@
+#include "runtime/host/HeadlessHost.hpp"
+
+#include "runtime/core/EventLoop.hpp"
+
+namespace kestrin {
+
+void HeadlessHost::saveFile(std::string proposedName, std::string bytes, SaveCallback done) {
+    const SaveOutcome outcome =
+        savesFolder.empty() ? SaveOutcome{} : writeChosenFile(savesFolder + '/' + fileNameOf(proposedName), bytes);
+    if (done)
+        EventLoop::current().post([outcome, done = std::move(done)] { done(outcome); });
+}
+
+Result<Value> HeadlessHost::callPage(std::string_view function, const Value::List& arguments) {
+    if (!page)
+        return Failure{"there is no page to call"};
+    pageCalls.push_back({std::string(function), arguments});
+    return page(pageCalls.back());
+}
+
+std::optional<raw::Input> HeadlessHost::nextInput() {
+    if (input_.empty())
+        return std::nullopt;
+    raw::Input input = std::move(input_.front());
+    input_.pop_front();
+    if (const auto* resize = std::get_if<raw::Resize>(&input))
+        size_ = {resize->width, resize->height};
+    return input;
+}
+
+Result<> HeadlessHost::openInBrowser(const std::string& url, std::string_view window) {
+    openedLinks.push_back({url, std::string(window)});
+    return {};
+}
+
+} // namespace kestrin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/display/InputEvents.hpp"
+
+#include <variant>
+
+/// What a host reports, before it has been aimed at any display object. A finger counts as the pointer.
+namespace kestrin::raw {
+
+struct Pointer {
+    enum class Action { Move, Press, Release };
+
+    Action action = Action::Move;
+    Point position;
+    Modifiers modifiers;
+    /// The host's clock when it happened, which tells flicks and double clicks.
+    double time = 0;
+};
+
+struct PointerLeft {};
+
+struct Wheel {
+    /// Positive away from the user.
+    double lines = 0;
+    Modifiers modifiers;
+};
+
+struct Keystroke {
+    Key key = Key::Unknown;
+    bool isDown = true;
+    Modifiers modifiers;
+};
+
+struct Text {
+    std::string text;
+};
+
+struct Composition {
+    std::string text;
+    int caret = 0;
+};
+
+/// A swipe that the host has recognised itself.
+struct Swipe {
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+struct Resize {
+    int width = 0;
+    int height = 0;
+};
+
+struct Activation {
+    bool isActive = true;
+};
+
+/// The player has asked to close the window.
+struct Close {};
+
+using Input = std::variant<Pointer, PointerLeft, Wheel, Keystroke, Text, Composition, Swipe, Resize, Activation, Close>;
+
+} // namespace kestrin::raw
