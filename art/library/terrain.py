@@ -1,0 +1,126 @@
+"""The 5x5 looks of the terrain cells, and the colour legend of the level sources.
+
+A look is five rows of five letters, and the colour of each letter. Patterns run on across the cell's edges and keep
+their contrast low, because one look is repeated over a whole wood or lake. Brightness tells the states apart as much as
+hue does: from dark to light they go dead, scorched, alive, cut, burning.
+"""
+
+from collections import Counter
+
+from palette import AMBER, CREAM, EMBER, GLOW, NIGHT, SPRAY, mix
+from sheet import Symbol
+from svg import box, child, shape
+
+SIDE = 5
+
+# In the order in which the generator reads the swatches.
+LEGEND = {
+    "Tree": "#1f5c3a", "Bush": "#5c9440", "Grass": "#c2c65a", "Lawn": "#8fdc78", "WaterShallow": "#5cc4e0",
+    "WaterDeep": "#1c64a8", "Fire": "#ff4a1c", "Building": "#b03a48", "Gravel": "#a89c88", "Sand": "#f2dfa4",
+    "Marsh": "#4a8c84", "Road": "#50545c", "Blank": "#ff00ff",
+}
+
+# The four tones of a pattern: "#" shade, "." ground, "o" light, "*" highlight.
+LETTERS = "#.o*"
+
+LIVING = {
+    "Tree": ("#.o.# .*o.# oo... o...# #.#.#", "#1d4c39 #275e41 #36744a #4b8a52"),
+    "Bush": (".o..# o*... ..#.o #..oo ...#.", "#4f813c #5b8e42 #6a9c49 #79a950"),
+    "Grass": ("o.... o..#. ...o. .#.o. .....", "#a9b255 #b1b95a #bbc163 #c6ca6e"),
+    "Lawn": ("oo... o...o ...oo ..oo. .oo..", "#7cb65c #84be62 #8bc468 #94cb70"),
+    "Marsh": (".o... .o..o ##..o ..**. .....", "#46775f #52866a #6d9a68 #5a9c94"),
+    "Building": ("***** ooooo o.ooo ..... #####", "#a83e2e #c24b35 #d25a3e #e0704e"),
+    "Gravel": ("..o.. #.... ...#. .o... ....o", "#a2967f #aea28b #b9ae97 #c4baa4"),
+    "Road": ("..... .o... ..... ...#. .....", "#62666d #666a71 #6b6f76 #73777d"),
+}
+
+UNBURNABLE = {
+    "WaterShallow": ("..... oo... ..o.. ...## .....", "#4db2cf #52b7d2 #60c0d8 #7fd0e0"),
+    "WaterDeep": ("..... oo... ..o.. ...## .....", "#2379aa #267eae #2e89b7 #3f9bc4"),
+    "FireHydrant": ("..#.. .#*#. #ooo# .#o#. .###.", "#7d2018 #52b7d2 #e0452c #f7ecd4"),
+    "Blank": None,
+    "Sand": ("..... .o..# ..... #..o. .....", "#e2cd96 #e8d5a0 #eeddac #f4e6bb"),
+    "Hose": ("##### ..... o*oo* ..... #####", "#12407a #1f6fc0 #4fb4ee #a8ecff"),
+    "HoseFire": ("o#*#o #.#.# *#.#* #.#.# o#*#o", "#2a1416 #7d2018 #f2622e #ffb838"),
+}
+
+# Three heats of flame, dealt at random, so that a fire front flickers from cell to cell.
+FLAMES = [
+    (".oo.. .o*o. o***o o***o .o*o.", f"#d8401f #fb8a2c {AMBER} {GLOW}"),
+    ("#..o. ..oo. .o*o. .o**o ..oo.", f"#e04c22 {EMBER} #fc9a30 #ffd457"),
+    (".#..# .o.#. .oo.. o*oo. .oo.#", f"#c9361d #e85225 #f9802c {AMBER}"),
+]
+# What each fuel lends to the cooler parts of its flames, and how much.
+FLAME_TINTS = {"Tree": ("#b5241a", 0.15), "Bush": (EMBER, 0), "Grass": (AMBER, 0.2), "Lawn": (AMBER, 0.25),
+               "Marsh": ("#8a4a2a", 0.2), "Building": ("#a01420", 0.35), "Gravel": ("#8a6a4a", 0.2),
+               "Road": ("#5a3a3a", 0.25)}
+
+ASHES = ["..... .o... ...#. #.... ...o.", "...#. ..... .#o.. ..... o...#", ".o... ...*. ..#.. #.... ...o."]
+STUMPS = ["..... .o... .##.. ..... ...o.", "...o. ..... #.... ..*.. ..##.", "o.... ...o. ...## ..... .#..."]
+RUINS = ["*o.#. o.##. .##.o #..o* .#.o.", ".#.o* ##..o .*o.# .o.## #..#.", "o..#. .#*o. ##o.. ..#.# o*..#"]
+REMAINS = {"Tree": (STUMPS, "#2b292c"), "Bush": (STUMPS, "#353133"), "Grass": (ASHES, "#423d3c"),
+           "Lawn": (ASHES, "#46423f"), "Marsh": (ASHES, "#333838"), "Building": (RUINS, "#382e2e"),
+           "Gravel": (ASHES, "#5c564f"), "Road": (ASHES, "#414247")}
+
+SCORCH = "#7a3a1c"
+LOGGED = ("..... .*#.. .##.. ....o o....", "#a9794a #dfbf8c #d0ab76 #f7ecd4")
+PLOUGHED = ("*...o ...o* ..o*. .o*.. o*...", "#a9794a #e3c697 #c9a26e #edd6ac")
+WOODY = ("Tree", "Bush", "Building")
+
+
+def pixels(pattern, tones):
+    """One square of the commonest tone under one path for each other tone, so that no seam shows at any scale."""
+    colours = dict(zip(LETTERS, tones.split()))
+    rows = pattern.split()
+    (ground, _), *others = Counter("".join(rows)).most_common()
+
+    def squares(letter):
+        return "".join(f"M{x} {y}h1v1h-1z" for y, row in enumerate(rows) for x, at in enumerate(row) if at == letter)
+
+    return [box(0, 0, SIDE, SIDE, colours[ground]), *(shape(squares(letter), colours[letter]) for letter, _ in others)]
+
+
+def tinted(tones, tint, shares):
+    return " ".join(mix(tone, tint, share) for tone, share in zip(tones.split(), shares))
+
+
+def states_of(kind):
+    pattern, tones = LIVING[kind]
+    yield "Alive", (pattern, tones)
+
+    tint, share = FLAME_TINTS[kind]
+    for number, (flame, heat) in enumerate(FLAMES, 1):
+        yield f"Fire{number}", (flame, tinted(heat, tint, (share, share, share / 2, 0)))
+
+    remains, ash = REMAINS[kind]
+    greys = f"{mix(ash, '#000000', 0.3)} {ash} {mix(ash, CREAM, 0.08)} {mix(ash, CREAM, 0.17)}"
+    for number, debris in enumerate(remains, 1):
+        yield f"Dead{number}", (debris, tinted(greys, CREAM, [0.012 * (number - 1)] * 4))
+
+    yield "Burnt", (pattern, " ".join(mix(tone, scorch, 0.82) for tone, scorch in
+                                      zip(tones.split(), ("#4e2014", "#6e3018", "#90461e", "#b05e24"))))
+    yield "Cut", LOGGED if kind in WOODY else PLOUGHED
+
+
+def looks():
+    """Every look's pattern and tones by its key; None for the transparent one."""
+    return {kind + state: look for kind in LIVING for state, look in states_of(kind)} | UNBURNABLE
+
+
+def wet_film():
+    return [box(0, 0, SIDE, SIDE, "#2fa8f0", fill_opacity=0.5), shape("M1 1h1v1h-1zM3 3h1v1h-1z", SPRAY, fill_opacity=0.55)]
+
+
+def terrain_type():
+    cell = dict(data_bounds=f"0 0 {SIDE} {SIDE}")
+    frames = {key: pixels(*look) if look else [box(0, 0, SIDE, SIDE, "none")] for key, look in looks().items()}
+    overlays = [child("lightTerrain", box(0, 0, SIDE, SIDE, "#fff6dc"), opacity=0, **cell),
+                child("shadowTerrain", box(0, 0, SIDE, SIDE, NIGHT), opacity=0, **cell),
+                child("wetTerrain", *wet_film(), opacity=0, **cell)]
+    return Symbol("TerrainType", overlays, frames, cell, room=(40, 40), origin=(0, 0), zoom=8)
+
+
+def map_legend():
+    swatches = [box(0, 20 * row, 20, 20, colour) for row, colour in enumerate(LEGEND.values())]
+    height = 20 * len(LEGEND)
+    return Symbol("MapLegend", swatches, attributes=dict(data_bounds=f"0 0 20 {height}"), room=(20, height), origin=(0, 0))
