@@ -25,7 +25,7 @@ public:
     bool empty() const;
 
 protected:
-    /// The bytes of a member pointer; all zero for a callable that has no identity.
+    /// The bytes of a pointer to a function; all zero for a callable that has no identity.
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
     struct Slot {
@@ -62,11 +62,13 @@ template <class... Arguments>
 class Signal : public detail::SlotList {
 public:
     /// Subscribes a member function or a callable for as long as `receiver` lives.
-    /// Subscribing the same member function of the same receiver again changes nothing.
+    /// Subscribing the same function or member function for the same receiver again changes nothing.
     template <class Receiver, class Handler>
     void connect(Receiver* receiver, Handler handler) {
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             add(receiver, keyOf(handler), [receiver, handler](void* packed) { call(handler, packed, receiver); });
+        } else if constexpr (std::is_pointer_v<Handler>) {
+            add(receiver, keyOf(handler), [handler](void* packed) { call(handler, packed); });
         } else {
             add(receiver, {}, [handler = std::move(handler)](void* packed) mutable { call(handler, packed); });
         }

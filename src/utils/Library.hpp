@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/display/Clip.hpp"
+
+namespace kestrin {
+
+/// The loaded asset libraries, from which every component and piece of art is made by id.
+class Library {
+public:
+    Library() = delete;
+
+    /// Loads the blank-separated paths one after another, and the editor's library last.
+    static void INIT_Library(const std::string& list, std::function<void()> callback = {});
+
+    /// A new instance from the first library that has the id; a plain NUBO when none has.
+    static std::shared_ptr<Clip> getAsset(std::string_view id);
+
+    /// Null when the id gives some other class.
+    template <class T>
+    static std::shared_ptr<T> getAsset(std::string_view id) {
+        return std::dynamic_pointer_cast<T>(getAsset(id));
+    }
+
+    static void shutDown();
+};
+
+} // namespace kestrin

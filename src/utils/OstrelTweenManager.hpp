@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+class DisplayObject;
+class NUBO;
+
+/// Registers the tween strings of layouts on components, and plays them.
+class OstrelTweenManager {
+public:
+    OstrelTweenManager() = delete;
+
+    /// Makes the property plug-ins and the named curves available to tween strings.
+    static void init();
+
+    /// Compiles `text` and registers it on `focus`. Does nothing without a text, a focus or a target.
+    static void addTween(const std::string& type, NUBO* focus, DisplayObject* target, std::string_view text,
+                         bool onlyIfIdle = false);
+
+    /// Plays the node's tweens of one type. With `keep` their timelines stay, and later runs replay or reverse them.
+    static void executeTween(std::string_view type, NUBO& node, bool reversed = false, bool keep = false);
+};
+
+} // namespace kestrin
