@@ -1,12 +1,15 @@
 #pragma once
 
 #include "runtime/core/Service.hpp"
+#include "runtime/media/Limiter.hpp"
 #include "runtime/media/SoundChannel.hpp"
 
+#include <mutex>
 #include <span>
 
 namespace kestrin {
 
+class EventLoop;
 class Sound;
 
 struct PlayOptions {
@@ -21,7 +24,7 @@ struct PlayOptions {
 /// goes. Needs the EventLoop, through which completions arrive.
 class Mixer : public Service<Mixer> {
 public:
-    static constexpr int sampleRate = 44100;
+    static constexpr int sampleRate = mixRate;
     static constexpr int channelCount = 2;
 
     Mixer();
@@ -44,8 +47,34 @@ public:
     bool isPlaying() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    struct Playback {
+        std::shared_ptr<Voice> voice;
+        std::weak_ptr<SoundChannel> channel;
+    };
+
+    struct Change {
+        Playback playback;
+        VoiceSettings settings;
+    };
+
+    void applyChanges(SampleTime earliest);
+    void moveClock(SampleTime length, SampleTime notice);
+
+    EventLoop& loop_;
+    std::shared_ptr<MixClock> clock_ = std::make_shared<MixClock>();
+
+    // The game's side.
+    std::vector<std::shared_ptr<SoundChannel>> channels_;
+    double silentSeconds_ = 0;
+
+    // Between the two; the mutex is held only to hand the list over.
+    std::mutex mutex_;
+    std::vector<Change> changes_;
+    std::atomic<bool> isSounding_ = false;
+
+    // The audio thread's side.
+    std::vector<Playback> playbacks_;
+    Limiter limiter_;
 };
 
 } // namespace kestrin

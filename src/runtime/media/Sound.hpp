@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/core/Result.hpp"
+#include "runtime/media/SampleTime.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,17 +18,20 @@ public:
     /// The same for bytes that have another user: a video's sound track.
     static Result<std::shared_ptr<Sound>> decode(std::shared_ptr<const std::string> bytes);
 
-    Sound(Checked, std::shared_ptr<const std::string> bytes, std::int64_t frameCount);
+    Sound(Checked, std::shared_ptr<const std::string> bytes, double startTime, SampleTime length);
 
     /// In seconds.
-    double duration() const;
-    /// The length at the mixer's sample rate, without the silence that an encoder adds at both ends.
-    std::int64_t frameCount() const { return frameCount_; }
+    double duration() const { return toSeconds(length_); }
+    /// Without the silence that an encoder adds at both ends.
+    SampleTime length() const { return length_; }
+    /// Where the first sample lies on the file's own clock, in seconds.
+    double startTime() const { return startTime_; }
     const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
 
 private:
     std::shared_ptr<const std::string> bytes_;
-    std::int64_t frameCount_;
+    double startTime_;
+    SampleTime length_;
 };
 
 } // namespace kestrin

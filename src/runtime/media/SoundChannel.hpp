@@ -1,9 +1,7 @@
 #pragma once
 
 #include "runtime/core/Signal.hpp"
-
-#include <cstdint>
-#include <memory>
+#include "runtime/media/MixClock.hpp"
 
 namespace kestrin {
 
@@ -12,29 +10,33 @@ class Voice;
 /// One playback of a sound, begun by Mixer::play. It goes on to its end whether or not anyone holds the channel.
 class SoundChannel {
 public:
-    SoundChannel(std::shared_ptr<Voice> voice, double volume);
+    SoundChannel(std::shared_ptr<Voice> voice, std::shared_ptr<MixClock> clock, double volume);
 
-    double volume() const { return volume_; }
+    double volume() const { return settings_.volume; }
     /// Limited to the range 0 to 1. Like stopping, it is heard from the end of the frame on.
     void setVolume(double volume);
 
-    /// Seconds from the beginning of the sound; it stays where the playback stopped or ended.
+    /// Seconds from the beginning of the sound. It stands still within a frame, and stays where the playback ended.
     double position() const;
 
-    bool isPlaying() const { return isPlaying_; }
+    bool isPlaying() const { return !finishedAt_; }
     /// For good, and without a completion.
     void stop();
 
-    /// The last repeat has ended. Sounds that a handler starts or stops do so on the very sample of that end.
+    /// The last repeat ends. Sounds that a handler starts or stops do so on the very sample of that end, for which
+    /// the signal comes a moment before the end is heard.
     Signal<> completed;
 
 private:
     friend class Mixer;
 
+    void complete();
+
     std::shared_ptr<Voice> voice_;
-    double volume_ = 1;
-    double finalPosition_ = 0;
-    bool isPlaying_ = true;
+    std::shared_ptr<MixClock> clock_;
+    VoiceSettings settings_;
+    std::optional<VoiceSettings> committed_;
+    std::optional<SampleTime> finishedAt_;
 };
 
 } // namespace kestrin

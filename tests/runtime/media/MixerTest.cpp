@@ -1,0 +1,245 @@
+#include "runtime/media/Mixer.hpp"
+
+#include "runtime/core/EventLoop.hpp"
+#include "runtime/media/Sound.hpp"
+#include "runtime/media/SoundPlayer.hpp"
+#include "support/runtime/TempDir.hpp"
+#include "support/runtime/TestMedia.hpp"
+
+#include <gmock/gmock.h>
+#include <numbers>
+#include <thread>
+
+namespace kestrin {
+namespace {
+
+using testing::Each;
+
+/// A whole number of its waves fits into every tenth of a second.
+double tone(double time) {
+    return 0.4 * std::sin(2 * std::numbers::pi * 440 * time);
+}
+
+/// Never the same twice, so a slip of one sample shows.
+double sweep(double time) {
+    return 0.4 * std::sin(2 * std::numbers::pi * (300 + 100 * time) * time);
+}
+
+TestMedia mp3(double seconds, std::function<double(double)> wave) {
+    return {.format = "mp3", .soundCodec = "libmp3lame", .seconds = seconds, .wave = std::move(wave)};
+}
+
+std::shared_ptr<Sound> soundOf(const TestMedia& media) {
+    return *Sound::decode(media.encode());
+}
+
+/// The furthest that `heard` strays from `wave`, the first `skip` seconds aside.
+double deviation(const std::vector<float>& heard, const std::function<double(double)>& wave, double skip = 0) {
+    double worst = 0;
+    for (SampleTime index = toSampleTime(skip); index < std::ssize(heard); ++index)
+        worst = std::max(worst, std::abs(heard[index] - wave(toSeconds(index))));
+    return worst;
+}
+
+double largestStep(const std::vector<float>& heard) {
+    double largest = 0;
+    for (std::size_t index = 1; index < heard.size(); ++index)
+        largest = std::max<double>(largest, std::abs(heard[index] - heard[index - 1]));
+    return largest;
+}
+
+class MixerTest : public testing::Test {
+protected:
+    /// Plays the parts of the game loop and the device in turn, and gives what the left speaker got.
+    std::vector<float> listen(double seconds) {
+        std::vector<float> heard;
+        for (SampleTime left = toSampleTime(seconds); left > 0; left -= 1000) {
+            loop.runReady();
+            mixer.commit();
+            std::vector<float> buffer(2 * std::min<SampleTime>(left, 1000), 9);
+            mixer.render(buffer);
+            for (std::size_t index = 0; index < buffer.size(); index += 2)
+                heard.push_back(buffer[index]);
+        }
+        mixer.commit();
+        return heard;
+    }
+
+    void runSilently(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            mixer.commit();
+            mixer.advance(1.0 / 60);
+            loop.runReady();
+        }
+    }
+
+    EventLoop loop;
+    Mixer mixer;
+};
+
+TEST_F(MixerTest, SoundsOfAnyFormatKeepTheirLengthPitchAndLevel) {
+    struct Case {
+        const char* format;
+        const char* codec;
+        int sampleRate;
+        int channels;
+    };
+    for (const auto& [format, codec, sampleRate, channels] :
+         {Case{"mp3", "libmp3lame", 44100, 2}, Case{"mp3", "libmp3lame", 22050, 1}, Case{"mp3", "libmp3lame", 48000, 2},
+          Case{"wav", "pcm_s16le", 8000, 1}}) {
+        SCOPED_TRACE(sampleRate);
+        const auto sound = soundOf({format, codec, "", 1.3, {}, sampleRate, channels, tone});
+        EXPECT_EQ(sound->length(), toSampleTime(1.3));
+        mixer.play(sound);
+        EXPECT_LT(deviation(listen(1.25), tone, 0.05), 0.04);
+        listen(0.05);
+        EXPECT_THAT(listen(0.1), Each(0));
+    }
+}
+
+TEST_F(MixerTest, RefusesWhatIsNoSoundAndOpensNoOtherFile) {
+    const TempDir folder;
+    const std::string whole = mp3(1, tone).encode();
+    const std::string other = folder.write("other.mp3", whole);
+
+    for (const std::string& bytes :
+         {std::string(), std::string(5000, 'x'), whole.substr(0, 100), "ffconcat version 1.0\nfile " + other + "\n",
+          "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + other + "\n#EXT-X-ENDLIST\n",
+          TestMedia{.format = "flv", .soundCodec = "", .videoCodec = "flv"}.encode()})
+        EXPECT_FALSE(Sound::decode(bytes)) << bytes.substr(0, 20);
+
+    // What a cut file's header promises does not count.
+    EXPECT_NEAR((*Sound::decode(whole.substr(0, whole.size() / 2)))->duration(), 0.5, 0.08);
+}
+
+TEST_F(MixerTest, AStartInTheMiddleLandsOnTheExactSample) {
+    const auto sound = soundOf(mp3(4, sweep));
+    mixer.play(sound);
+    const auto whole = listen(4);
+
+    for (const double start : {0.01, 0.6, 2.5, 3.7}) {
+        const auto channel = mixer.play(sound, {.start = start});
+        const auto fromWhole = [&](double time) { return whole[toSampleTime(start) + toSampleTime(time)]; };
+        EXPECT_LT(deviation(listen(0.1), fromWhole, 0.011), 1e-4) << start;
+        EXPECT_NEAR(channel->position(), start + 0.1, 1e-6);
+        channel->stop();
+        listen(0.02);
+    }
+}
+
+TEST_F(MixerTest, LoopsHaveNoGapAndCompleteOnce) {
+    int completions = 0;
+    mixer.play(soundOf(mp3(0.5, tone)), {.loops = 3})->completed.connect([&] { ++completions; });
+    EXPECT_LT(deviation(listen(1.5), tone), 0.08);
+    EXPECT_THAT(listen(0.3), Each(0));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(mixer.isPlaying());
+}
+
+TEST_F(MixerTest, SoundsStartedOrPausedInOneFrameStayOnOneSample) {
+    // Each is the other's opposite, so they cancel for exactly as long as they are aligned.
+    SoundPlayer up(soundOf({.wave = sweep}));
+    SoundPlayer down(soundOf({.wave = [](double time) { return -sweep(time); }}));
+    std::vector<float> buffer(512);
+
+    up.play();
+    mixer.render(buffer);
+    down.play();
+    EXPECT_THAT(listen(0.2), Each(0));
+
+    up.pause();
+    mixer.render(buffer);
+    down.pause();
+    EXPECT_THAT(listen(0.1), Each(0));
+
+    up.play();
+    down.play();
+    EXPECT_THAT(listen(0.2), Each(0));
+    EXPECT_NEAR(down.position(), 0.4, 1e-6);
+}
+
+TEST_F(MixerTest, ACompletionHandlerRestartsSoundsWithoutAGap) {
+    SoundPlayer leader(soundOf({.seconds = 0.5, .wave = tone}));
+    SoundPlayer longer(soundOf({.seconds = 0.8, .wave = [](double) { return 0; }}));
+    leader.completed.connect([&] {
+        longer.rewind();
+        leader.play();
+    });
+    leader.play();
+    longer.play();
+
+    EXPECT_LT(deviation(listen(1.7), tone), 1e-4);
+    EXPECT_NEAR(leader.position(), 0.2, 1e-6);
+    EXPECT_EQ(longer.position(), leader.position());
+}
+
+TEST_F(MixerTest, ChangesOfLevelDoNotClick) {
+    const auto channel = mixer.play(soundOf({}), {.start = 0.1});
+    std::vector<float> heard{0};
+    const auto listenOn = [&] {
+        std::ranges::copy(listen(0.05), std::back_inserter(heard));
+        return heard.back();
+    };
+
+    EXPECT_FLOAT_EQ(listenOn(), 0.25);
+    channel->setVolume(notANumber);
+    EXPECT_FLOAT_EQ(listenOn(), 0);
+    channel->setVolume(7);
+    EXPECT_FLOAT_EQ(listenOn(), 0.25);
+    channel->stop();
+    EXPECT_FLOAT_EQ(listenOn(), 0);
+    EXPECT_LT(largestStep(heard), 0.001);
+}
+
+TEST_F(MixerTest, ALoudMixIsTurnedDownInsteadOfClipped) {
+    const auto sound = soundOf({.wave = tone});
+    for (int count = 0; count < 8; ++count)
+        mixer.play(sound);
+    const auto fullScale = [](double time) { return tone(time) / 0.4; };
+    EXPECT_LT(deviation(listen(0.5), fullScale, 0.01), 0.01);
+}
+
+TEST_F(MixerTest, WithoutADeviceSoundsStillAdvanceAndEnd) {
+    int completions = 0;
+    const auto channel = mixer.play(soundOf({}), {.loops = 2});
+    channel->completed.connect([&] { ++completions; });
+
+    runSilently(90);
+    EXPECT_DOUBLE_EQ(channel->position(), 0.5);
+    runSilently(29);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(mixer.isPlaying());
+    runSilently(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(mixer.isPlaying());
+}
+
+TEST_F(MixerTest, AChannelStoppedBeforeItsCompletionArrivesNeverCompletes) {
+    const auto channel = mixer.play(soundOf({}), {.start = 5});
+    channel->completed.connect([] { FAIL(); });
+    mixer.commit();
+    mixer.advance(0.1);
+    channel->stop();
+    runSilently(2);
+}
+
+TEST_F(MixerTest, TheAudioThreadRunsBesideTheGame) {
+    SoundPlayer player(soundOf(mp3(0.2, tone)));
+    int completions = 0;
+    player.completed.connect([&] { ++completions; });
+
+    const std::jthread device([&](const std::stop_token& token) {
+        for (std::vector<float> buffer(512); !token.stop_requested(); std::this_thread::yield())
+            mixer.render(buffer);
+    });
+    for (int frame = 0; completions < 20; ++frame) {
+        player.play();
+        player.setVolume(frame % 10 / 10.0);
+        mixer.commit();
+        loop.runReady();
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
+} // namespace kestrin
