@@ -17,22 +17,22 @@ def both_sides(*art):
 
 
 def cabin():
-    body = "M17 0C17-5.5 10-8 2-8C-5-8-8-5-12-2.2L-29-1.2V1.2L-12 2.2C-8 5-5 8 2 8C10 8 17 5.5 17 0Z"
-    tailplane = "M-23-6.5H-26V6.5H-23L-22 0Z"
-    skid = "M-7 12H11M-3 12V7M7 12V7"
-    return group(both_sides(line(skid, NIGHT, 3.6), line(skid, CREAM, 1.4)), rimmed(body, tailplane),
-                 shape(tailplane, BRICK), shape(body, EMBER),
-                 shape("M17 0C17 5.5 10 8 2 8C-5 8-8 5-12 2.2L-29 1.2V0Z", BRICK, fill_opacity=0.4),
-                 shape("M15.4 0C15.4-3.6 11.5-5.8 7-6.3Q9 0 7 6.3C11.5 5.8 15.4 3.6 15.4 0Z", DEEP),
-                 line("M10.5-3.8Q13-3 13.5-1", SPRAY, 1.3), box(-18, -2, 3, 4, CREAM), box(-8, -3, 11, 6, CREAM, 3))
+    body = "M19 0C19-6 11-8.5 3-8.5C-5-8.5-8-5-12-2.6L-30-1.5V1.5L-12 2.6C-8 5-5 8.5 3 8.5C11 8.5 19 6 19 0Z"
+    tailplane = "M-26.5-6H-29.5V6H-26.5L-25 0Z"
+    return group(both_sides(line("M-6 13H11M-2 13V7M7 13V7", NIGHT, 1.8)), rimmed(body, tailplane),
+                 shape(tailplane, EMBER), shape(body, EMBER),
+                 shape("M19 0C19 6 11 8.5 3 8.5C-5 8.5-8 5-12 2.6L-30 1.5V0Z", BRICK, fill_opacity=0.35),
+                 shape("M17.6 0C17.6-4 13-6.4 8-7Q10 0 8 7C13 6.4 17.6 4 17.6 0Z", DEEP),
+                 line("M11.5-4.2Q14.5-3.2 15.2-1", SPRAY, 1.4))
 
 
 def rotor():
     """The faint disc is also what makes the whole craft easy to press."""
-    blade = [shape("M0 0 23 0A23 23 0 0 0 19.5-12.2Z", CREAM, fill_opacity=0.2),
-             box(2, -1.1, 21, 2.2, NIGHT, 1, **edge(CREAM, 0.35)), box(18.5, -1.1, 3, 2.2, AMBER)]
-    return [disc(0, 0, 23.5, CREAM, fill_opacity=0.08), ring(23.5, CREAM, 0.7, stroke_opacity=0.55), around(4, *blade, turn=40),
-            disc(0, 0, 2.8, NIGHT), disc(0, 0, 1.2, STEEL)]
+    blade = [shape("M0 0H25A25 25 0 0 0 19.2-16Z", CREAM, fill_opacity=0.16),
+             shape("M0 0H25A25 25 0 0 0 23.8-7.7Z", CREAM, fill_opacity=0.2),
+             line("M2 0H24", NIGHT, 2), line("M20.5 0H24", AMBER, 2)]
+    return [disc(0, 0, 25, CREAM, fill_opacity=0.08), ring(25, CREAM, 0.7, stroke_opacity=0.5), around(2, *blade, turn=60),
+            disc(0, 0, 3, NIGHT), disc(0, 0, 1.3, STEEL)]
 
 
 def airframe():

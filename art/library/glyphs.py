@@ -12,9 +12,19 @@ def drop(colour=SPRAY, shine=None, **more):
     return group(shape(DROP, colour, **more), *gleam)
 
 
+def no_water():
+    stroke = "M-9 10 9-8"
+    return group(drop("none", stroke=STEEL, stroke_width=2.4, stroke_linejoin="round"),
+                 line(stroke, NIGHT, 6), line(stroke, STEEL, 2.4))
+
+
 def flame(**more):
     return group(shape(FLAME, EMBER, **more), at(0, 4.4, shape(FLAME, AMBER), scale=0.64),
                  at(0, 8.4, shape(DROP, GLOW), scale=0.36))
+
+
+def cross(colour):
+    return line("M-7-7 7 7M7-7-7 7", colour, 5.5)
 
 
 def arrow(colour, **more):
@@ -27,22 +37,22 @@ def exclamation(colour):
 
 
 def nozzle():
-    """A branch pipe that throws a fan of water to the upper right."""
-    return at(0, 0,
-              shape("M0-1.6 12.5-8.5A15 15 0 0 1 12.5 8.5L0 1.6Z", SPRAY),
-              line("M4-1.4 12.5-4.2M4 1.4 12.5 4.2", LAKE, 1.1),
-              line("M-10 0Q-14 0-15 3.5", NIGHT, 7, cap="butt"), line("M-10 0Q-14 0-15 3.5", CREAM, 4.6, cap="butt"),
-              line("M-6.5 2-7.5 7", NIGHT, 3.2),
-              shape("M-10-3.2-1-2V2L-10 3.2Z", AMBER, **edge(NIGHT, 1.1)),
-              box(-2, -3.2, 3, 6.4, EMBER, 1, **edge(NIGHT, 1.1)), turn=-38)
+    """A branch pipe that throws three jets of water to the upper right."""
+    jet = group(line("M2 0H6", SPRAY, 1.5), at(11, 0, drop(), scale=0.32, turn=-90))
+    hose = "M-10 0Q-14.5 0-15.5 5"
+    return at(0, 0, *(at(0, 0, jet, turn=turn) for turn in (-33, 0, 33)),
+              line(hose, NIGHT, 7, cap="butt"), line(hose, SPRAY, 4.6, cap="butt"),
+              line("M-7 2-8 7", NIGHT, 3.4), line("M-7.5-3V-6H-4.5", NIGHT, 2.2),
+              shape("M-10-3.2-1-2V2L-10 3.2Z", AMBER, **edge(NIGHT, 1.1)), box(-11, -3.6, 2, 7.2, CREAM, 0.8, **edge(NIGHT, 1)),
+              box(-2.4, -3.2, 3, 6.4, EMBER, 1, **edge(NIGHT, 1.1)), turn=-38)
 
 
-def chainsaw(ink=NIGHT, body=EMBER, bar=CREAM):
+def chainsaw(body=EMBER, bar=CREAM, trim=NIGHT):
     return at(0, 0.5,
-              line("M-2-2.9H11.5A2.9 2.9 0 0 1 11.5 2.9H-2", ink, 3.8, cap="butt", stroke_dasharray="1.7 1.5"),
-              box(-3, -2.4, 16.8, 4.8, bar, 2.4, **edge(ink, 1.1)), line("M2 0H10", ink, 1),
-              line("M-9-3H-12.5Q-14-3-14-1V3.5H-9M-7.5-4Q-7-9-2.5-8.5V-4", ink, 2.1),
-              box(-10, -4.2, 9.5, 9, body, 2, **edge(ink, 1.1)), disc(-5.4, 0.4, 2, ink), turn=-30)
+              line("M-2-2.9H11.5A2.9 2.9 0 0 1 11.5 2.9H-2", trim, 3.8, cap="butt", stroke_dasharray="1.7 1.5"),
+              box(-3, -2.4, 16.8, 4.8, bar, 2.4, **edge(NIGHT, 1.1)), line("M2 0H10", NIGHT, 1),
+              line("M-9-3H-12.5Q-14-3-14-1V3.5H-9M-7.5-4Q-7-9-2.5-8.5V-4", trim, 2.1),
+              box(-10, -4.2, 9.5, 9, body, 2, **edge(NIGHT, 1.1)), disc(-5.4, 0.4, 2, NIGHT), turn=-30)
 
 
 def axe():
@@ -65,12 +75,6 @@ def unhooked():
               line("M0-7.5V-12M-4-8.5-6-11.5M4-8.5 6-11.5M0 7.5V12M-4 8.5-6 11.5M4 8.5 6 11.5", EMBER, 1.8), turn=-40)
 
 
-def burnt_hose():
-    pieces = "M-15 5Q-10 10-5 7M15 5Q10 10 5 7"
-    return group(line(pieces, NIGHT, 7.4, cap="butt"), line(pieces, SPRAY, 5, cap="butt"),
-                 at(0, -3, flame(**edge(NIGHT, 1.4)), scale=0.78))
-
-
 def turn_back():
     course = "M-7 8H2.5A6.5 6.5 0 0 0 2.5-5H-4"
     return group(line(course, DEEP, 5, cap="butt"), shape("M-12-5-3-12.5V2.5Z", DEEP),
@@ -83,6 +87,10 @@ def send_behind():
 
     return group(plate(5.5, EMBER), plate(0, NIGHT), plate(-5.5, NIGHT),
                  line("M9.5-7V4", EMBER, 2.8), shape("M5 2.5H14L9.5 9Z", EMBER))
+
+
+def flag(colour):
+    return group(line("M-5-11V11", colour, 2.8), shape("M-5-11.5 11-5-5 1.5Z", colour))
 
 
 def hook(colour):

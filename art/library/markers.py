@@ -16,21 +16,16 @@ def target(colour, *glyph):
     return [ticks, disc(0, 0, 14.4, NIGHT), ring(12.4, colour, 1.8), at(0, 0, *glyph, scale=0.72)]
 
 
-def dry_drop():
-    return [glyphs.drop("none", stroke=STEEL, stroke_width=2.4, stroke_linejoin="round"),
-            line("M-9 10 9-8", NIGHT, 6), line("M-9 10 9-8", STEEL, 2.4)]
-
-
 def end_point():
     return Symbol("EndPoint", frames={
-        "move": target(CREAM, glyphs.footprints(CREAM)),
+        "move": target(CREAM, glyphs.flag(CREAM)),
         "connect": target(SPRAY, glyphs.drop(shine=DEEP)),
         "plain": target(CREAM, disc(0, 0, 5, CREAM)),
-        "cut": target(AMBER, glyphs.chainsaw(ink=AMBER, body=AMBER, bar=NIGHT)),
+        "cut": target(AMBER, glyphs.chainsaw(body=AMBER, trim=AMBER)),
         "pickUp": target(PICK_UP, glyphs.hook(CREAM)),
         "pump": target(SPRAY, glyphs.pumping(SPRAY)),
         "dropOnFire": target(SPRAY, glyphs.dousing()),
-        "dropOnNothing": target(STEEL, *dry_drop()),
+        "dropOnNothing": target(STEEL, glyphs.no_water()),
         "bomberRun": target(SPRAY, at(0, 0, airframe(), scale=0.46, turn=-45)),
     })
 
@@ -44,7 +39,7 @@ def handle(field, *glyph):
 
 def anchors():
     return [Symbol("AnchorPoint", handle(DEEP, glyphs.pumping(SPRAY))),
-            Symbol("AnchorPointDrop", frames={"fire": handle(NIGHT, glyphs.dousing()), "noFire": handle(NIGHT, *dry_drop())})]
+            Symbol("AnchorPointDrop", frames={"fire": handle(NIGHT, glyphs.dousing()), "noFire": handle(NIGHT, glyphs.no_water())})]
 
 
 def hose_reel():

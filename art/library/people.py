@@ -16,8 +16,9 @@ def features(alarmed, mouth=NIGHT):
     return group(*eyes, disc(0, 6, 1.7, mouth) if alarmed else line("M-1.8 5.6Q0 7 1.8 5.6", mouth, 1))
 
 
-def firefighter(alarmed=False):
-    return group(shape(SHOULDERS, PINE, **INK), line("M-7.5 9V14M7.5 9V14", AMBER, 2.4, cap="butt"), face(SKIN), features(alarmed),
+def firefighter(alarmed=False, skin=SKIN):
+    return group(shape(SHOULDERS, PINE, **INK), line("M-7.5 9V14M7.5 9V14", AMBER, 2.4, cap="butt"),
+                 face(skin), features(alarmed),
                  shape("M-12 0Q-10-3.5-8-4C-8-15 8-15 8-4Q10-3.5 12 0Q0-2.5-12 0Z", EMBER, **INK),
                  shape("M-12 0Q-10-3.5-8-4Q0-5 8-4Q10-3.5 12 0Q0-2.5-12 0Z", BRICK),
                  shape("M0-13.5 3.2-11.5V-7.5Q3-5.5 0-4.4Q-3-5.5-3.2-7.5V-11.5Z", CREAM, **edge(NIGHT, 0.8)))
@@ -35,9 +36,9 @@ def sawyer(alarmed=False):
 def hiker(alarmed=False):
     """Waves for help: with one arm, or with both when alarmed."""
     def arm(side):
-        course = f"M{6 * side} 11Q{12 * side} 7 {11.5 * side} -1"
-        return group(line(course, NIGHT, 5.8), line(course, CREAM, 3.6), disc(11.5 * side, -3, 2.5, SKIN, **INK))
+        course = f"M{6 * side} 11Q{11.5 * side} 7 {11 * side} 0"
+        return group(line(course, NIGHT, 5.8), line(course, AMBER, 3.6), disc(11 * side, -2, 2.6, SKIN, **INK))
 
-    return group(*(arm(side) for side in ((-1, 1) if alarmed else (1,))), shape(SHOULDERS, CREAM, **INK),
-                 at(0, -3, disc(0, -9.4, 2.8, BARK, **INK), disc(0, -0.8, 7.4, BARK, **INK), face(SKIN),
+    return group(*(arm(side) for side in ((-1, 1) if alarmed else (1,))), shape(SHOULDERS, AMBER, **INK),
+                 at(0 if alarmed else -1.5, -3, disc(0, -9.4, 2.8, BARK, **INK), disc(0, -0.8, 7.4, BARK, **INK), face(SKIN),
                     shape("M-6.6 1Q-1-0.5 1.5-3Q3.5 0 6.6 1V-4.2H-6.6Z", BARK), features(alarmed)))

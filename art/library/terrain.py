@@ -7,7 +7,7 @@ hue does: from dark to light they go dead, scorched, alive, cut, burning.
 
 from collections import Counter
 
-from palette import AMBER, CREAM, EMBER, GLOW, NIGHT, SPRAY, mix
+from palette import AMBER, CREAM, EMBER, GLOW, SPRAY, mix
 from sheet import Symbol
 from svg import box, child, shape
 
@@ -24,12 +24,12 @@ LEGEND = {
 LETTERS = "#.o*"
 
 LIVING = {
-    "Tree": ("#.o.# .*o.# oo... o...# #.#.#", "#1d4c39 #275e41 #36744a #4b8a52"),
-    "Bush": (".o..# o*... ..#.o #..oo ...#.", "#4f813c #5b8e42 #6a9c49 #79a950"),
+    "Tree": (".*o.. *oo.# o..## .##.o .#..o", "#1a4735 #265d40 #37764a #509054"),
+    "Bush": ("*o.#. o..#. ##.*o .#.o. ..#..", "#4f823d #5c9043 #6ca04b #7cad52"),
     "Grass": ("o.... o..#. ...o. .#.o. .....", "#a9b255 #b1b95a #bbc163 #c6ca6e"),
     "Lawn": ("oo... o...o ...oo ..oo. .oo..", "#7cb65c #84be62 #8bc468 #94cb70"),
-    "Marsh": (".o... .o..o ##..o ..**. .....", "#46775f #52866a #6d9a68 #5a9c94"),
-    "Building": ("***** ooooo o.ooo ..... #####", "#a83e2e #c24b35 #d25a3e #e0704e"),
+    "Marsh": (".o... .o.o. .#.o. ..... *.***", "#457358 #548662 #70995c #58998c"),
+    "Building": ("**o** oo.oo oo.oo ..... .###.", "#b04230 #c44e36 #d25a3e #dc6846"),
     "Gravel": ("..o.. #.... ...#. .o... ....o", "#a2967f #aea28b #b9ae97 #c4baa4"),
     "Road": ("..... .o... ..... ...#. .....", "#62666d #666a71 #6b6f76 #73777d"),
 }
@@ -46,9 +46,9 @@ UNBURNABLE = {
 
 # Three heats of flame, dealt at random, so that a fire front flickers from cell to cell.
 FLAMES = [
-    (".oo.. .o*o. o***o o***o .o*o.", f"#d8401f #fb8a2c {AMBER} {GLOW}"),
-    ("#..o. ..oo. .o*o. .o**o ..oo.", f"#e04c22 {EMBER} #fc9a30 #ffd457"),
-    (".#..# .o.#. .oo.. o*oo. .oo.#", f"#c9361d #e85225 #f9802c {AMBER}"),
+    (".o*o. oo*oo o***o ***oo o*oo.", "#d8401f #fd9c30 #ffbe3c #ffe273"),
+    ("...o. o..o. o.o*o oo**o .o*o.", "#e8552a #f7762c #fc9a30 #ffc445"),
+    ("..#.# .o..# .o... o*o.o ooo..", "#dc4420 #ee5a28 #f9802c #fdaa34"),
 ]
 # What each fuel lends to the cooler parts of its flames, and how much.
 FLAME_TINTS = {"Tree": ("#b5241a", 0.15), "Bush": (EMBER, 0), "Grass": (AMBER, 0.2), "Lawn": (AMBER, 0.25),
@@ -58,13 +58,13 @@ FLAME_TINTS = {"Tree": ("#b5241a", 0.15), "Bush": (EMBER, 0), "Grass": (AMBER, 0
 ASHES = ["..... .o... ...#. #.... ...o.", "...#. ..... .#o.. ..... o...#", ".o... ...*. ..#.. #.... ...o."]
 STUMPS = ["..... .o... .##.. ..... ...o.", "...o. ..... #.... ..*.. ..##.", "o.... ...o. ...## ..... .#..."]
 RUINS = ["*o.#. o.##. .##.o #..o* .#.o.", ".#.o* ##..o .*o.# .o.## #..#.", "o..#. .#*o. ##o.. ..#.# o*..#"]
-REMAINS = {"Tree": (STUMPS, "#2b292c"), "Bush": (STUMPS, "#353133"), "Grass": (ASHES, "#423d3c"),
+REMAINS = {"Tree": (STUMPS, "#2e2c2f"), "Bush": (STUMPS, "#353133"), "Grass": (ASHES, "#3e3a3a"),
            "Lawn": (ASHES, "#46423f"), "Marsh": (ASHES, "#333838"), "Building": (RUINS, "#382e2e"),
            "Gravel": (ASHES, "#5c564f"), "Road": (ASHES, "#414247")}
 
 SCORCH = "#7a3a1c"
 LOGGED = ("..... .*#.. .##.. ....o o....", "#a9794a #dfbf8c #d0ab76 #f7ecd4")
-PLOUGHED = ("*...o ...o* ..o*. .o*.. o*...", "#a9794a #e3c697 #c9a26e #edd6ac")
+PLOUGHED = ("..... oo.oo ..... .ooo. *...*", "#a9794a #e3c697 #d0ac78 #ead2a6")
 WOODY = ("Tree", "Bush", "Building")
 
 
@@ -108,14 +108,15 @@ def looks():
 
 
 def wet_film():
-    return [box(0, 0, SIDE, SIDE, "#2fa8f0", fill_opacity=0.5), shape("M1 1h1v1h-1zM3 3h1v1h-1z", SPRAY, fill_opacity=0.55)]
+    return [box(0, 0, SIDE, SIDE, "#0c84dc", fill_opacity=0.48), shape("M1 1h1v1h-1zM3 3h1v1h-1z", SPRAY, fill_opacity=0.55)]
 
 
 def terrain_type():
     cell = dict(data_bounds=f"0 0 {SIDE} {SIDE}")
     frames = {key: pixels(*look) if look else [box(0, 0, SIDE, SIDE, "none")] for key, look in looks().items()}
-    overlays = [child("lightTerrain", box(0, 0, SIDE, SIDE, "#fff6dc"), opacity=0, **cell),
-                child("shadowTerrain", box(0, 0, SIDE, SIDE, NIGHT), opacity=0, **cell),
+    # Light and shadow only ever fall on burning, burnt or cut ground. Warm tones keep a shaded flame from going muddy.
+    overlays = [child("lightTerrain", box(0, 0, SIDE, SIDE, GLOW, fill_opacity=0.55), opacity=0, **cell),
+                child("shadowTerrain", box(0, 0, SIDE, SIDE, "#3c0604", fill_opacity=0.6), opacity=0, **cell),
                 child("wetTerrain", *wet_film(), opacity=0, **cell)]
     return Symbol("TerrainType", overlays, frames, cell, room=(40, 40), origin=(0, 0), zoom=8)
 

@@ -3,7 +3,7 @@
 import glyphs
 import people
 from aircraft import AIRCRAFT_SPAN, airframe, cabin, rotor
-from palette import AMBER, ASH, BRICK, CREAM, DEEP, EMBER, GLOW, LAKE, NIGHT, PINE, ROSE, SPRAY
+from palette import AMBER, ASH, BRICK, CREAM, DEEP, EMBER, GLOW, LAKE, NIGHT, PINE, ROSE, SOOT, SPRAY
 from sheet import Symbol
 from svg import around, at, box, centred, child, disc, edge, group, instance, line, polar, ring, shape, star
 
@@ -35,8 +35,9 @@ def water(width):
     """A translucent splash, exactly that wide."""
     radius = width / 2
     drops = around(10, at(0, -radius * 0.76, glyphs.drop(CREAM), scale=round(radius / 130, 2), turn=180))
-    return [star([radius - 0.5, radius * 0.93] * 20, LAKE, fill_opacity=0.7, stroke=SPRAY, stroke_width=1, stroke_linejoin="round"),
-            disc(0, 0, radius * 0.6, SPRAY, fill_opacity=0.55), drops]
+    return [star([radius - 0.5, radius * 0.93] * 20, "#5fd4f5", fill_opacity=0.85,
+                 stroke=CREAM, stroke_width=1, stroke_linejoin="round"),
+            disc(0, 0, radius * 0.6, SPRAY, fill_opacity=0.8), drops]
 
 
 def spray_circle():
@@ -77,7 +78,7 @@ def hoser():
         "spraying": [token(DEEP, glyphs.nozzle())],
         "running": [token(LAKE, people.firefighter()), water_pip],
         "onFire": [ablaze(people.firefighter(alarmed=True))],
-        "hoseBurnt": [token(ASH, glyphs.burnt_hose())],
+        "hoseBurnt": [token(ASH, people.firefighter(alarmed=True, skin=SOOT)), pip(BRICK, glyphs.cross(CREAM))],
         "retreating": [token(DEEP, people.firefighter(alarmed=True), rim=AMBER), pip(AMBER, glyphs.exclamation(NIGHT))],
     })
     parts = team_parts(icon.id, backupButton=glyphs.turn_back(), unhookButton=glyphs.unhooked())
