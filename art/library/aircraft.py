@@ -31,7 +31,8 @@ def rotor():
     blade = [shape("M0 0H25A25 25 0 0 0 19.2-16Z", CREAM, fill_opacity=0.16),
              shape("M0 0H25A25 25 0 0 0 23.8-7.7Z", CREAM, fill_opacity=0.2),
              line("M2 0H24", NIGHT, 2), line("M20.5 0H24", AMBER, 2)]
-    return [disc(0, 0, 25, CREAM, fill_opacity=0.08), ring(25, CREAM, 0.7, stroke_opacity=0.5), around(2, *blade, turn=60),
+    return [disc(0, 0, 25, CREAM, fill_opacity=0.08), ring(25, CREAM, 0.7, stroke_opacity=0.5),
+            around(2, *blade, turn=60),
             disc(0, 0, 3, NIGHT), disc(0, 0, 1.3, STEEL)]
 
 
@@ -39,9 +40,12 @@ def airframe():
     hull = "M27 0C27-3 22-4.8 16-4.8H-4L-27-1.3V1.3L-4 4.8H16C22 4.8 27 3 27 0Z"
     wing = "M10-27Q10-29.5 7-29.5H3Q1.5-29.5 1.3-27L-1 0 1.3 27Q1.5 29.5 3 29.5H7Q10 29.5 10 27Z"
     tailplane = "M-21-11H-25.5L-26.5 0-25.5 11H-21L-19 0Z"
-    details = both_sides(shape("M10 23V27Q10 29.5 7 29.5H3Q1.5 29.5 1.3 27L1 23Z", BRICK), box(0.8, 19.5, 9.2, 1.8, BRICK),
+    details = both_sides(shape("M10 23V27Q10 29.5 7 29.5H3Q1.5 29.5 1.3 27L1 23Z", BRICK),
+                         box(0.8, 19.5, 9.2, 1.8, BRICK),
                          box(-25.5, 8, 4.6, 3, BRICK), box(3, 9, 12, 4.4, BRICK, 2.2, **edge(NIGHT, 0.7)),
                          line("M16.5 6.5V16", NIGHT, 2.2), line("M16.5 6.5V16", CREAM, 0.9))
-    return group(rimmed(hull, wing, tailplane), shape(hull, AMBER), shape("M27 0C27 3 22 4.8 16 4.8H-4L-27 1.3V0Z", EMBER, fill_opacity=0.4),
-                 shape(tailplane, AMBER), shape(wing, AMBER), line("M1.2-22-0.5 0 1.2 22", EMBER, 1, cap="butt"), details,
+    return group(rimmed(hull, wing, tailplane), shape(hull, AMBER),
+                 shape("M27 0C27 3 22 4.8 16 4.8H-4L-27 1.3V0Z", EMBER, fill_opacity=0.4),
+                 shape(tailplane, AMBER), shape(wing, AMBER), line("M1.2-22-0.5 0 1.2 22", EMBER, 1, cap="butt"),
+                 details,
                  shape("M18-3.4Q22.5-3 22.5 0T18 3.4Q19 0 18-3.4Z", DEEP), line("M-27 0H-14", BRICK, 1.8))

@@ -19,8 +19,8 @@ def rows():
         units.civilian() + units.fire_hydrant(),
         [markers.end_point()],
         markers.anchors() + [markers.hose_reel(), markers.ember(), markers.smoke()],
-        [terrain.terrain_type()],
-        [terrain.map_legend()] + [Symbol(name, attributes=dict(data_class=name), room=(60, 0)) for name in CLASSES_WITHOUT_ART],
+        [terrain.terrain_type(), terrain.map_legend()],
+        [Symbol(name, attributes=dict(data_class=name), room=(60, 0)) for name in CLASSES_WITHOUT_ART],
     ]
 
 

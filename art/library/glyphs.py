@@ -43,7 +43,8 @@ def nozzle():
     return at(0, 0, *(at(0, 0, jet, turn=turn) for turn in (-33, 0, 33)),
               line(hose, NIGHT, 7, cap="butt"), line(hose, SPRAY, 4.6, cap="butt"),
               line("M-7 2-8 7", NIGHT, 3.4), line("M-7.5-3V-6H-4.5", NIGHT, 2.2),
-              shape("M-10-3.2-1-2V2L-10 3.2Z", AMBER, **edge(NIGHT, 1.1)), box(-11, -3.6, 2, 7.2, CREAM, 0.8, **edge(NIGHT, 1)),
+              shape("M-10-3.2-1-2V2L-10 3.2Z", AMBER, **edge(NIGHT, 1.1)),
+              box(-11, -3.6, 2, 7.2, CREAM, 0.8, **edge(NIGHT, 1)),
               box(-2.4, -3.2, 3, 6.4, EMBER, 1, **edge(NIGHT, 1.1)), turn=-38)
 
 
@@ -78,7 +79,8 @@ def unhooked():
 def turn_back():
     course = "M-7 8H2.5A6.5 6.5 0 0 0 2.5-5H-4"
     return group(line(course, DEEP, 5, cap="butt"), shape("M-12-5-3-12.5V2.5Z", DEEP),
-                 line("M-6 8H2.5A6.5 6.5 0 0 0 2.5-5H-5", SPRAY, 1.3), box(-9.5, 4.4, 3.6, 7.2, AMBER, 1, **edge(NIGHT, 1)))
+                 line("M-6 8H2.5A6.5 6.5 0 0 0 2.5-5H-5", SPRAY, 1.3),
+                 box(-9.5, 4.4, 3.6, 7.2, AMBER, 1, **edge(NIGHT, 1)))
 
 
 def send_behind():
@@ -103,7 +105,8 @@ def waves(colour, width=2.4):
 
 
 def pumping(colour):
-    return group(at(0, -4.5, arrow(CREAM), scale=0.7), at(0, 6.5, waves(colour)), at(0, 11, waves(colour, 3), scale=0.6))
+    return group(at(0, -4.5, arrow(CREAM), scale=0.7), at(0, 6.5, waves(colour)),
+                 at(0, 11, waves(colour, 3), scale=0.6))
 
 
 def dousing():
@@ -114,7 +117,8 @@ def hydrant():
     ink = edge(NIGHT, 1.1)
     return group(box(-9.5, -2.5, 19, 5.5, AMBER, 1.2, **ink), box(-1.8, -13.5, 3.6, 4, AMBER, 1, **ink),
                  shape("M-5.6 11V-5.5A5.6 5.6 0 0 1 5.6-5.5V11Z", EMBER, **ink), shape("M2.4 11V-5H5.6V11Z", BRICK),
-                 box(-7, -6, 14, 2, EMBER, 1, **ink), box(-7.5, 10, 15, 2.6, EMBER, 1, **ink), disc(0, 1.2, 2.4, CREAM, **ink))
+                 box(-7, -6, 14, 2, EMBER, 1, **ink), box(-7.5, 10, 15, 2.6, EMBER, 1, **ink),
+                 disc(0, 1.2, 2.4, CREAM, **ink))
 
 
 def fuel_drum():

@@ -33,13 +33,15 @@ def end_point():
 def handle(field, *glyph):
     """A square plate with an arrow on each side: it can be dragged."""
     arrows = around(4, shape("M-4-15.5 0-20 4-15.5Z", CREAM, **edge(NIGHT, 1.1)))
-    return [arrows, box(-14, -14, 28, 28, NIGHT, 7), box(-12.8, -12.8, 25.6, 25.6, CREAM, 6), box(-11, -11, 22, 22, field, 4.4),
+    return [arrows, box(-14, -14, 28, 28, NIGHT, 7), box(-12.8, -12.8, 25.6, 25.6, CREAM, 6),
+            box(-11, -11, 22, 22, field, 4.4),
             at(0, 0, *glyph, scale=0.72)]
 
 
 def anchors():
     return [Symbol("AnchorPoint", handle(DEEP, glyphs.pumping(SPRAY))),
-            Symbol("AnchorPointDrop", frames={"fire": handle(NIGHT, glyphs.dousing()), "noFire": handle(NIGHT, glyphs.no_water())})]
+            Symbol("AnchorPointDrop",
+                   frames={"fire": handle(NIGHT, glyphs.dousing()), "noFire": handle(NIGHT, glyphs.no_water())})]
 
 
 def hose_reel():

@@ -29,7 +29,8 @@ def sawyer(alarmed=False):
                  box(-9.4, -2, 18.8, 6.5, NIGHT, 2.4), face(SKIN),
                  shape("M-6 2Q-4.5 4.6 0 3.8Q4.5 4.6 6 2C7 14-7 14-6 2Z", BARK, **edge(NIGHT, 0.5)),
                  at(0, -0.4, features(alarmed, CREAM)),
-                 shape("M-8-3.5C-8-14.5 8-14.5 8-3.5Z", CREAM, **INK), box(-1.6, -12.8, 3.2, 7, EMBER, 1, **edge(NIGHT, 0.8)),
+                 shape("M-8-3.5C-8-14.5 8-14.5 8-3.5Z", CREAM, **INK),
+                 box(-1.6, -12.8, 3.2, 7, EMBER, 1, **edge(NIGHT, 0.8)),
                  box(-9.8, -3.8, 19.6, 2.2, CREAM, 1.1, **INK))
 
 
@@ -40,5 +41,6 @@ def hiker(alarmed=False):
         return group(line(course, NIGHT, 5.8), line(course, AMBER, 3.6), disc(11 * side, -2, 2.6, SKIN, **INK))
 
     return group(*(arm(side) for side in ((-1, 1) if alarmed else (1,))), shape(SHOULDERS, AMBER, **INK),
-                 at(0 if alarmed else -1.5, -3, disc(0, -9.4, 2.8, BARK, **INK), disc(0, -0.8, 7.4, BARK, **INK), face(SKIN),
+                 at(0 if alarmed else -1.5, -3, disc(0, -9.4, 2.8, BARK, **INK), disc(0, -0.8, 7.4, BARK, **INK),
+                    face(SKIN),
                     shape("M-6.6 1Q-1-0.5 1.5-3Q3.5 0 6.6 1V-4.2H-6.6Z", BARK), features(alarmed)))

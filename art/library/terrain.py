@@ -62,7 +62,8 @@ REMAINS = {"Tree": (STUMPS, "#2e2c2f"), "Bush": (STUMPS, "#353133"), "Grass": (A
            "Lawn": (ASHES, "#46423f"), "Marsh": (ASHES, "#333838"), "Building": (RUINS, "#382e2e"),
            "Gravel": (ASHES, "#5c564f"), "Road": (ASHES, "#414247")}
 
-SCORCH = "#7a3a1c"
+SCORCH = "#4e2014 #6e3018 #90461e #b05e24"
+SOOTY_ROOF = "#2c140e #421e12 #562814 #6a3418"
 LOGGED = ("..... .*#.. .##.. ....o o....", "#a9794a #dfbf8c #d0ab76 #f7ecd4")
 PLOUGHED = ("..... oo.oo ..... .ooo. *...*", "#a9794a #e3c697 #d0ac78 #ead2a6")
 WOODY = ("Tree", "Bush", "Building")
@@ -97,8 +98,8 @@ def states_of(kind):
     for number, debris in enumerate(remains, 1):
         yield f"Dead{number}", (debris, tinted(greys, CREAM, [0.012 * (number - 1)] * 4))
 
-    yield "Burnt", (pattern, " ".join(mix(tone, scorch, 0.82) for tone, scorch in
-                                      zip(tones.split(), ("#4e2014", "#6e3018", "#90461e", "#b05e24"))))
+    scorch = SOOTY_ROOF if kind == "Building" else SCORCH
+    yield "Burnt", (pattern, " ".join(mix(tone, brown, 0.82) for tone, brown in zip(tones.split(), scorch.split())))
     yield "Cut", LOGGED if kind in WOODY else PLOUGHED
 
 
@@ -108,7 +109,8 @@ def looks():
 
 
 def wet_film():
-    return [box(0, 0, SIDE, SIDE, "#0c84dc", fill_opacity=0.48), shape("M1 1h1v1h-1zM3 3h1v1h-1z", SPRAY, fill_opacity=0.55)]
+    return [box(0, 0, SIDE, SIDE, "#0c84dc", fill_opacity=0.48),
+            shape("M1 1h1v1h-1zM3 3h1v1h-1z", SPRAY, fill_opacity=0.55)]
 
 
 def terrain_type():
@@ -116,7 +118,7 @@ def terrain_type():
     frames = {key: pixels(*look) if look else [box(0, 0, SIDE, SIDE, "none")] for key, look in looks().items()}
     # Light and shadow only ever fall on burning, burnt or cut ground. Warm tones keep a shaded flame from going muddy.
     overlays = [child("lightTerrain", box(0, 0, SIDE, SIDE, GLOW, fill_opacity=0.55), opacity=0, **cell),
-                child("shadowTerrain", box(0, 0, SIDE, SIDE, "#3c0604", fill_opacity=0.6), opacity=0, **cell),
+                child("shadowTerrain", box(0, 0, SIDE, SIDE, "#2a0702", fill_opacity=0.6), opacity=0, **cell),
                 child("wetTerrain", *wet_film(), opacity=0, **cell)]
     return Symbol("TerrainType", overlays, frames, cell, room=(40, 40), origin=(0, 0), zoom=8)
 
@@ -124,4 +126,5 @@ def terrain_type():
 def map_legend():
     swatches = [box(0, 20 * row, 20, 20, colour) for row, colour in enumerate(LEGEND.values())]
     height = 20 * len(LEGEND)
-    return Symbol("MapLegend", swatches, attributes=dict(data_bounds=f"0 0 20 {height}"), room=(20, height), origin=(0, 0))
+    return Symbol("MapLegend", swatches, attributes=dict(data_bounds=f"0 0 20 {height}"), room=(20, height),
+                  origin=(0, 0))

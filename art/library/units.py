@@ -27,7 +27,8 @@ def pip(field, glyph):
 
 def ablaze(portrait):
     tongue = glyphs.flame(**edge(NIGHT, 1.4))
-    return group(at(-12, -11, tongue, scale=0.8, turn=-22), at(12, -11, tongue, scale=0.8, turn=22), at(0, -16, tongue, scale=0.9),
+    return group(at(-12, -11, tongue, scale=0.8, turn=-22), at(12, -11, tongue, scale=0.8, turn=22),
+                 at(0, -16, tongue, scale=0.9),
                  token(BRICK, portrait, rim=GLOW), at(-11, 12, tongue, scale=0.55), at(11, 12, tongue, scale=0.55))
 
 
@@ -35,16 +36,18 @@ def water(width):
     """A translucent splash, exactly that wide."""
     radius = width / 2
     drops = around(10, at(0, -radius * 0.76, glyphs.drop(CREAM), scale=round(radius / 130, 2), turn=180))
-    return [star([radius - 0.5, radius * 0.93] * 20, "#5fd4f5", fill_opacity=0.85,
+    return [star([radius - 0.5, radius * 0.93] * 20, "#5fd4f5", fill_opacity=0.72,
                  stroke=CREAM, stroke_width=1, stroke_linejoin="round"),
-            disc(0, 0, radius * 0.6, SPRAY, fill_opacity=0.8), drops]
+            disc(0, 0, radius * 0.6, SPRAY, fill_opacity=0.6), drops]
 
 
 def spray_circle():
     """Shown at one and a half or twice this size, so only its outer part is seen beside the token."""
     radius = SPRAY_WIDTH / 2
-    jets = around(12, line("M0-11.5V-14", SPRAY, 0.7), disc(0, -15.8, 0.55, CREAM), at(0, 0, disc(0, -13.5, 0.5, SPRAY), turn=15))
-    return child("waterRadius", disc(0, 0, radius, SPRAY, fill_opacity=0.14), ring(radius - 0.4, SPRAY, 0.8, stroke_opacity=0.9),
+    jets = around(12, line("M0-11.5V-14", SPRAY, 0.7), disc(0, -15.8, 0.55, CREAM),
+                  at(0, 0, disc(0, -13.5, 0.5, SPRAY), turn=15))
+    return child("waterRadius", disc(0, 0, radius, SPRAY, fill_opacity=0.14),
+                 ring(radius - 0.4, SPRAY, 0.8, stroke_opacity=0.9),
                  jets, data_bounds=centred(SPRAY_WIDTH))
 
 
@@ -54,7 +57,8 @@ def menu(**buttons):
         return child(name, token(CREAM, glyph, rim="#ffffff"), transform=f"translate({x:.1f} {y:.1f})")
 
     entries = {"depthButton": glyphs.send_behind()} | buttons
-    return child("menu", *(button(name, glyph, degrees) for (name, glyph), degrees in zip(entries.items(), (-90, -45, -135))))
+    return child("menu",
+                 *(button(name, glyph, degrees) for (name, glyph), degrees in zip(entries.items(), (-90, -45, -135))))
 
 
 def team_parts(icon, **buttons):
@@ -96,11 +100,13 @@ def chopper():
 
 
 def civilian():
-    flood = shape("M-16.5 3Q-13.5 0-11 3T-5.5 3T0 3T5.5 3T11 3T16.5 3A16.8 16.8 0 0 1-16.5 3Z", DEEP, **edge(SPRAY, 1.2))
+    flood = shape("M-16.5 3Q-13.5 0-11 3T-5.5 3T0 3T5.5 3T11 3T16.5 3A16.8 16.8 0 0 1-16.5 3Z", DEEP,
+                  **edge(SPRAY, 1.2))
     waving = token(ROSE, people.hiker())
     looks = {"spared": waving, "waiting": waving, "onFire": ablaze(people.hiker(alarmed=True)),
              "drowning": token(LAKE, people.hiker(alarmed=True), flood, at(0, 9.5, glyphs.waves(LAKE, 2), scale=0.8))}
-    icon = Symbol("civilianIcon", is_icon=True, frames={label: [at(0, 0, art, scale=0.8)] for label, art in looks.items()})
+    icon = Symbol("civilianIcon", is_icon=True,
+                  frames={label: [at(0, 0, art, scale=0.8)] for label, art in looks.items()})
     return [unit("Civilian", instance("img", icon.id)), icon]
 
 
@@ -113,7 +119,8 @@ def fire_hydrant():
 
 def boom():
     def warning_sign(field):
-        return at(0, 0, box(-14, -14, 28, 28, NIGHT, 4.5), box(-12.8, -12.8, 25.6, 25.6, CREAM, 3.5), box(-11, -11, 22, 22, field, 2), turn=45)
+        return at(0, 0, box(-14, -14, 28, 28, NIGHT, 4.5), box(-12.8, -12.8, 25.6, 25.6, CREAM, 3.5),
+                  box(-11, -11, 22, 22, field, 2), turn=45)
 
     # At five times this size the blast is as wide as the ground that it sets alight.
     spikes = [13, 7.5, 11, 7, 13.5, 8, 10.5, 7, 12.5, 7.5, 11.5, 6.8, 13.5, 7.8, 10.5, 7, 12.8, 7.4, 11, 7.2]
