@@ -1,9 +1,11 @@
 #pragma once
 
 #include "runtime/core/Geometry.hpp"
+#include "runtime/core/Handle.hpp"
 #include "runtime/core/Signal.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 namespace kestrin {
@@ -26,6 +28,8 @@ public:
     int height() const { return height_; }
     PixelRect rect() const { return {0, 0, width_, height_}; }
     bool isTransparent() const { return transparent_; }
+    /// Everything outside this area is fully transparent.
+    const PixelRect& inkedArea() const { return inked_; }
 
     /// Not premultiplied; 0 outside the bitmap.
     Argb pixel(int x, int y) const;
@@ -51,9 +55,15 @@ public:
     Signal<const PixelRect&> changed;
 
 private:
+    std::uint32_t* at(int x, int y) const { return pixels_.get() + std::ptrdiff_t{y} * width_ + x; }
+    std::uint32_t toStored(Argb color) const;
+    void noteWritten(const PixelRect& area);
+
     int width_;
     int height_;
     bool transparent_;
+    PixelRect inked_;
+    Handle<std::uint32_t, std::free> pixels_;
 };
 
 } // namespace kestrin

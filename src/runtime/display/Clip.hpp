@@ -37,10 +37,25 @@ public:
     std::optional<Value> getField(std::string_view field) const override;
     void setField(std::string_view field, const Value& value) override;
     Rect contentBounds() const override;
+    Rect inkWithin(const Rect& area) const override;
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
 
+protected:
+    std::vector<Rect> takeChangedAreas() override;
+    void onChildRemoved(DisplayObject& child) override;
+
 private:
+    struct FrameSpan {
+        DisplayObject* child;
+        int first;
+        int last;
+    };
+
+    void showFrame();
+
+    std::vector<FrameSpan> spans_;
+    std::vector<std::pair<std::string, int>> labels_;
     std::unique_ptr<Graphics> graphics_;
     int currentFrame_ = 1;
     int totalFrames_ = 1;

@@ -36,7 +36,7 @@ public:
     DisplayObject* childAt(int index) const;
     /// -1 for an object that is not a child.
     int childIndex(const DisplayObject* child) const;
-    /// The lowest child of that name, or null.
+    /// The lowest child of that name, or null. One in the current frame comes before those of other frames.
     DisplayObject* childByName(std::string_view childName) const;
 
     template <class T>
@@ -50,11 +50,20 @@ public:
     /// While false, the container stands in for its descendants as the target of pointer events.
     bool mouseChildren = true;
 
+    const Container* asContainer() const override { return this; }
     bool isInteractive() const override { return true; }
     std::optional<Value> getField(std::string_view field) const override;
     void setField(std::string_view field, const Value& value) override;
 
+protected:
+    virtual void onChildRemoved(DisplayObject&) {}
+
 private:
+    bool canAdopt(const DisplayObject* child) const;
+    void detach(DisplayObject& child);
+    static void announceLeaving(DisplayObject& object);
+    static void announceWhereabouts(DisplayObject& object);
+
     Children children_;
 };
 

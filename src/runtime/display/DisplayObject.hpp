@@ -8,10 +8,10 @@
 
 namespace kestrin {
 
+class Bitmap;
 class Canvas;
 class Container;
 class Stage;
-struct RenderState;
 
 enum class BlendMode { Normal, Invert };
 
@@ -39,6 +39,12 @@ public:
     /// Null while the object is not on the stage.
     Stage* stage() const;
     void removeFromParent();
+    /// Null for the kinds that cannot have children.
+    virtual const Container* asContainer() const { return nullptr; }
+    /// False while the parent shows a frame to which this object does not belong.
+    bool isInFrame() const { return isInFrame_; }
+    /// Whether the object appears wherever its parent does: it is visible, in the frame, and not a mask.
+    bool isShown() const { return visible_ && isInFrame_ && !isMask(); }
 
     double x() const { return matrix_.tx; }
     double y() const { return matrix_.ty; }
@@ -68,6 +74,10 @@ public:
     Rect localBounds() const;
     /// In the space of `space`; null means the root of the tree.
     Rect boundsIn(const DisplayObject* space) const;
+    /// The matrix, with the shift of any scroll rectangle.
+    Matrix matrixToParent() const;
+    /// From this object's space to that of `space`; null means the root of the tree. Nothing if `space` is flat.
+    std::optional<Matrix> matrixTo(const DisplayObject* space) const;
     Matrix worldMatrix() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
@@ -122,6 +132,10 @@ public:
     virtual Rect contentBounds() const { return {}; }
     /// What painting may touch, where that is more than the bounds (overhanging glyphs, art with declared bounds).
     virtual Rect inkBounds() const { return contentBounds(); }
+    /// The part of an area that painting may touch; sparse content does well to narrow it down.
+    virtual Rect inkWithin(const Rect& area) const { return inkBounds().intersected(area); }
+    /// The bitmap at the origin, if that is all the content: unscaled, it can be copied instead of painted.
+    virtual const Bitmap* contentBitmap() const { return nullptr; }
     virtual void paintContent(Canvas&) const {}
     virtual bool hitsContent(Point) const { return false; }
     /// False for the kinds that leave pointer events to their container.
@@ -132,16 +146,37 @@ protected:
     void invalidateContent();
     /// Only this area of the content has changed, and its bounds have not.
     void invalidateArea(const Rect& area);
+    /// Hands over the areas of the content that have changed since the last call.
+    virtual std::vector<Rect> takeChangedAreas();
 
 private:
+    friend class Clip;
     friend class Container;
+    friend class Graphics;
+    friend class RenderNode;
     struct Listeners;
 
+    Listeners& listeners();
+    void announceStage(bool isOnStage);
+    void composeMatrix();
+    void scaleToExtent(double extent, double shareOfX, double shareOfY);
+    /// Tells the renderer to look at this object again.
+    void touch();
+    void invalidatePlacement();
+    void invalidateBounds();
+
+    template <class T>
+    void changeLook(T& property, T value);
+
+    /// Unlike the address, never used again for another object.
+    std::uint64_t serial_;
     Container* parent_ = nullptr;
     Matrix matrix_;
     double scaleX_ = 1;
     double scaleY_ = 1;
     double rotation_ = 0;
+    /// Radians by which the y axis is turned further than the x axis.
+    double skew_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
@@ -152,7 +187,14 @@ private:
     DisplayObject* mask_ = nullptr;
     DisplayObject* masked_ = nullptr;
     std::unique_ptr<Listeners> listeners_;
-    std::unique_ptr<RenderState> renderState_;
+    mutable std::optional<Rect> localBounds_;
+    bool isInFrame_ = true;
+    bool isAnnouncedOnStage_ = false;
+
+    // What the renderer has yet to see. None of it grows, however long that takes.
+    bool isTouched_ = true;
+    bool isContentChanged_ = false;
+    std::vector<Rect> changedAreas_;
 };
 
 } // namespace kestrin

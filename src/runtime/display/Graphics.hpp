@@ -9,6 +9,10 @@
 namespace kestrin {
 
 class Bitmap;
+class Canvas;
+class DisplayObject;
+struct Figure;
+struct PathStep;
 
 struct GradientStop {
     /// From 0 to 1 along the gradient.
@@ -23,6 +27,9 @@ struct GradientStop {
 /// Clearing it and drawing the same again causes no repaint, and a change repaints only the figures that differ.
 class Graphics {
 public:
+    explicit Graphics(DisplayObject& owner);
+    ~Graphics();
+
     void clear();
 
     /// Strokes what is drawn from here on, with round caps and joins. A thickness of 0 is a hairline.
@@ -40,6 +47,32 @@ public:
     void drawRect(const Rect& rect);
     void drawRoundRect(const Rect& rect, double radiusX, double radiusY);
     void drawCircle(Point centre, double radius);
+
+    /// Lines count with their thickness.
+    Rect bounds() const { return bounds_; }
+    /// The part of an area in which something is drawn.
+    Rect inkWithin(const Rect& area) const;
+    bool covers(Point point) const;
+    void paint(Canvas& canvas) const;
+    /// Where the drawing differs from what it was at the last call.
+    std::vector<Rect> takeChangedAreas();
+
+private:
+    struct Pen;
+
+    /// `pull` says how far the curve's handles reach towards the corner.
+    void addCurve(Point corner, Point end, double pull);
+    void add(PathStep step);
+    void addToFill(const PathStep& step);
+    void closeFilledOutline();
+    void noteChanged();
+
+    DisplayObject& owner_;
+    std::unique_ptr<Pen> pen_;
+    std::vector<Figure> figures_;
+    std::vector<Figure> reported_;
+    Rect bounds_;
+    bool isChanged_ = false;
 };
 
 } // namespace kestrin

@@ -17,10 +17,14 @@ public:
     void setSmoothing(bool smoothing);
 
     Rect contentBounds() const override;
+    Rect inkBounds() const override;
+    const Bitmap* contentBitmap() const override { return bitmap_.get(); }
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
 
 private:
+    void onBitmapChanged(const PixelRect& area);
+
     std::shared_ptr<Bitmap> bitmap_;
     bool smoothing_;
 };

@@ -13,8 +13,12 @@ public:
     Graphics& graphics() { return graphics_; }
 
     Rect contentBounds() const override;
+    Rect inkWithin(const Rect& area) const override;
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
+
+protected:
+    std::vector<Rect> takeChangedAreas() override;
 
 private:
     Graphics graphics_;

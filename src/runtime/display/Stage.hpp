@@ -31,6 +31,9 @@ public:
     Point pointer;
     /// Every visible object whose own content covers the point, the topmost last.
     std::vector<DisplayObject*> objectsUnderPoint(Point stagePoint) const;
+    /// The object that pointer events at this point go to; the stage itself when nothing takes them. Content whose
+    /// container has its input switched off lets the pointer through to what lies below.
+    DisplayObject* pointerTargetAt(Point stagePoint);
 
     /// The object that gets the keys; may be null.
     DisplayObject* focus() const;

@@ -18,6 +18,11 @@ public:
     _cairo* context() const { return context_; }
     bool isHighQuality() const { return isHighQuality_; }
     Matrix matrix() const;
+    /// In the object's own space. What lies outside it need not be painted, not even a hairline.
+    Rect visibleArea() const;
+
+    /// Paints a bitmap at the origin of the object's space. Upright, its edges fall on whole pixels.
+    void drawBitmap(const Bitmap& bitmap, bool smoothing);
 
     /// Blends a ready-made raster in at whole pixels of the target, whatever the matrix: the fastest way to paint.
     void blit(const Bitmap& bitmap, int x, int y);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/core/Handle.hpp"
+#include "runtime/render/Pixels.hpp"
+
+#include <cairo.h>
+
+namespace kestrin {
+
+class Bitmap;
+
+using CairoContext = Handle<cairo_t, cairo_destroy>;
+using CairoSurface = Handle<cairo_surface_t, cairo_surface_destroy>;
+using CairoPattern = Handle<cairo_pattern_t, cairo_pattern_destroy>;
+
+inline cairo_matrix_t toCairo(const Matrix& matrix) {
+    return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+}
+
+/// A surface to read the bitmap's pixels from; it must not outlive them.
+CairoSurface surfaceOf(const Bitmap& bitmap);
+
+/// A context that paints on the target, with `matrix` leading to the plane in which the target lies.
+CairoContext makeContext(const PixelTarget& target, const Matrix& matrix = {});
+
+} // namespace kestrin
