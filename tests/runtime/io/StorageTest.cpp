@@ -1,0 +1,70 @@
+#include "runtime/io/Compression.hpp"
+#include "runtime/io/LocalStore.hpp"
+#include "runtime/io/StoreFolder.hpp"
+#include "support/runtime/TempDir.hpp"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace kestrin {
+namespace {
+
+struct LocalStoreTest : testing::Test {
+    TempDir folder;
+    StoreFolder stores{folder.pathOf("new/stores")};
+};
+
+TEST_F(LocalStoreTest, KeepsWhatWasFlushedAndNothingElse) {
+    LocalStore store("Game");
+    EXPECT_TRUE(store.isEmpty());
+    store.data()["scores"] = Value::List{87.5, true, "é"};
+    ASSERT_TRUE(store.flush());
+    const Value flushed = store.data();
+    store.clear();
+    EXPECT_EQ(LocalStore("Game").data(), flushed);
+}
+
+TEST_F(LocalStoreTest, SetsEveryDamagedFileAside) {
+    for (const auto* damaged : {"{\"cut\": ", "[1]"}) {
+        folder.write("new/stores/Game.json", damaged);
+        LocalStore store("Game");
+        EXPECT_TRUE(store.isEmpty());
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(folder.read("new/stores/Game.json.damaged"), "{\"cut\": ");
+    EXPECT_EQ(folder.read("new/stores/Game.json.damaged-2"), "[1]");
+}
+
+TEST_F(LocalStoreTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    folder.write("new/stores/Game.json", "{\"old\": 1}");
+    LocalStore store("Game");
+    store.data()["long"] = std::string(2'000'000, 'x');
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{1'000'000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool isWritten = store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(folder.read("new/stores/Game.json"), "{\"old\": 1}");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
+}
+
+TEST(Compression, InflatesOnlyWholeStreamsWithinTheLimit) {
+    const std::string bytes(300'000, 'x');
+    const auto stream = deflateBytes(bytes);
+    EXPECT_EQ(*inflateBytes(stream, bytes.size()), bytes);
+    EXPECT_FALSE(inflateBytes(stream, bytes.size() - 1));
+    EXPECT_FALSE(inflateBytes(stream.substr(0, stream.size() - 1), bytes.size()));
+    EXPECT_FALSE(inflateBytes("not a stream", 100));
+    EXPECT_FALSE(inflateBytes("", 100));
+}
+
+} // namespace
+} // namespace kestrin
