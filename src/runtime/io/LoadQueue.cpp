@@ -111,8 +111,9 @@ void LoadQueue::start(LoadItem& item) {
     case LoadItem::Kind::Picture:
         return loadImage(item.address, storeInto(item, &LoadItem::picture), onProgress);
     case LoadItem::Kind::Sound:
-        return fetcher.fetchDecoded<std::shared_ptr<Sound>>(item.address, Sound::decode,
-                                                            storeInto(item, &LoadItem::sound), onProgress);
+        return fetcher.fetchDecoded<std::shared_ptr<Sound>>(
+            item.address, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
+            storeInto(item, &LoadItem::sound), onProgress);
     case LoadItem::Kind::Text:
         return fetcher.fetch(item.address, storeInto(item, &LoadItem::text), onProgress);
     }
