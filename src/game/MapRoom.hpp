@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/map/TerrainGrid.hpp"
+#include "game/map/UnitsLayer.hpp"
+#include "ui/core/NUBO.hpp"
+
+namespace kestrin {
+
+class Fire;
+class MapDetails;
+class Unit;
+
+/// The component that plays the levels. It answers the layout's commands and the units' calls, and leaves the work to
+/// the classes in game/map. Its own coordinates are those of the map.
+class MapRoom : public NUBO {
+public:
+    MapRoom();
+    ~MapRoom() override;
+
+    void initNubo() override;
+    void handlerNubo(DispatchMessage& message) override;
+    void resizeNubo() override;
+    void dispose() override;
+
+    // What layouts set.
+    std::string _progressEvent;
+    std::string _levelCompletedEvent;
+
+    // Sizes in pixels, always whole numbers. The scale changes only when a map arrives.
+    double mapScale = 1;
+    double blitSize = 5;
+    double gridSize = 100;
+    double terrainWidth = 0;
+    double terrainHeight = 0;
+    double mainWidth = 0;
+    double mainHeight = 0;
+
+    /// Every map that arrives replaces the cells, so only a CellRef may be kept; the grid object itself stays.
+    TerrainGrid terrain;
+    const std::shared_ptr<UnitsLayer> units;
+
+    bool isDeadCivilian = false;
+    bool isDeadUnit = false;
+    /// While it is set, a press on the map belongs to the water bomber.
+    bool isBomberSelected = false;
+
+    /// Ends the level and announces its result. Does nothing unless a level is in play.
+    void calculateFinalScore();
+    /// Whether the level's clock is held, by the pause command or by a drag of the map or of a path.
+    bool isPaused() const;
+
+    /// One attempt to set a cell on fire; a null cell is skipped. A delayed attempt names the cell as its owner, which
+    /// lets `killTree` and the closing of the level cancel it.
+    void CatchTreeOnFire(TerrainCell* cell, double chance, const TerrainCell* source = nullptr,
+                         bool byExplosion = false);
+    /// Puts a burning cell out.
+    void killTree(TerrainCell& cell);
+    void terrainCounter(const TerrainCell& cell) { terrain.terrainCounter(cell); }
+    /// Redraws a cell. Roads and gravel keep their picture unless it is forced.
+    void BlitIt(const TerrainCell& cell, Look look = Look::Own, bool force = false);
+
+    void openMinimap();
+    /// The marker shows `markerFrame`, or else the frame of the unit's own end marker.
+    void updateMinimap(const Unit* unit = nullptr, int markerFrame = -1);
+    void closeMinimap();
+
+    /// Closes the open menu of any other unit, and keeps `hide` for `hideUnitMenu`.
+    void setUnitMenu(const Unit& owner, std::function<void()> hide);
+    void hideUnitMenu();
+};
+
+} // namespace kestrin
