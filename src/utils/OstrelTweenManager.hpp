@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "utils/TweenPiece.hpp"
 
 namespace kestrin {
 
@@ -22,6 +21,18 @@ public:
 
     /// Plays the node's tweens of one type. With `keep` their timelines stay, and later runs replay or reverse them.
     static void executeTween(std::string_view type, NUBO& node, bool reversed = false, bool keep = false);
+
+    /// Compiles a tween string. The pieces' callbacks refer to the focus and the target, and stop when either has gone.
+    /// `type` only names the tween in the log.
+    static std::vector<TweenPiece> buildTween(std::string_view text, NUBO& focus, DisplayObject& target,
+                                              std::string_view type = {});
+
+    /// Compiles one piece. One that cannot be read is logged, and gives an empty result.
+    static TweenObject createTweenObject(std::string_view text, const NUBO* focus = nullptr,
+                                         const DisplayObject* target = nullptr, std::string_view type = {});
+
+    /// Empty until `init`.
+    static EaseTable easeFunction;
 };
 
 } // namespace kestrin

@@ -82,6 +82,7 @@ private:
     double timeScale_ = 1;
 };
 
+/// Inside a component or the hub, whose own `tweens` hides this name, write `kestrin::tweens()`.
 inline TweenEngine& tweens() {
     return TweenEngine::current();
 }
