@@ -57,6 +57,12 @@ public:
 private:
     SoundManager() = default;
 
+    void enlist(const std::shared_ptr<SoundItem>& item);
+    void sendOn(const SoundManagerEvent& event);
+    void onFadeComplete(const SoundManagerEvent& event);
+    /// Listeners may add and remove sounds while all are being walked.
+    std::vector<std::shared_ptr<SoundItem>> snapshot() const { return sounds_; }
+
     std::vector<std::shared_ptr<SoundItem>> sounds_;
     bool areAllMuted_ = false;
 };
