@@ -2,7 +2,7 @@
 
 #include "runtime/render/Cairo.hpp"
 #include "runtime/render/Canvas.hpp"
-#include "runtime/render/Pixels.hpp"
+#include "runtime/render/Snapshot.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,6 +80,12 @@ void Bitmap::copyPixels(const Bitmap& source, const PixelRect& from, int toX, in
 
 void Bitmap::scroll(int dx, int dy) {
     copyPixels(*this, rect(), dx, dy);
+}
+
+void Bitmap::draw(const DisplayObject& object, const Matrix& placement) {
+    const PixelRect area = paintSnapshot({pixels_.get(), rect()}, object, placement);
+    if (!area.isEmpty())
+        noteWritten(area);
 }
 
 void Bitmap::draw(const Bitmap& source, const Matrix& placement, bool smoothing) {

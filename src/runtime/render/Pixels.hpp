@@ -21,6 +21,10 @@ struct PixelPlane {
 using PixelSource = PixelPlane<const std::uint32_t>;
 using PixelTarget = PixelPlane<std::uint32_t>;
 
+inline bool overlap(const PixelRect& one, const PixelRect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
 /// Limits a number to the range from 0 to 1; not-a-number gives 0.
 inline double toFraction(double value) {
     return value > 1 ? 1 : value > 0 ? value : 0;

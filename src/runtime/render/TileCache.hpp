@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/render/DrawList.hpp"
+#include "runtime/render/Raster.hpp"
+#include "runtime/render/RenderPass.hpp"
+
+#include <map>
+
+namespace kestrin {
+
+/// A picture of any size, kept as square tiles that are made when first seen. So a map-wide drawing costs memory and
+/// time only where it has ink on the screen, and a small change spoils only the tiles that it touches.
+class TileCache {
+public:
+    /// Gives the pixels within one tile's square; they may cover less of it.
+    using Painter = std::function<Raster(const PixelRect& square)>;
+
+    /// Adds `part` of the picture to the list.
+    void addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass, const Painter& paint);
+
+    void invalidate(std::span<const PixelRect> areas);
+    void clear() { tiles_.clear(); }
+    void dropUnusedSince(std::uint64_t passNumber);
+    std::size_t byteCount() const;
+
+private:
+    struct Tile {
+        explicit Tile(Raster pixels);
+        std::size_t byteCount() const { return sizeof(Tile) + raster.pixelCount() * sizeof(std::uint32_t); }
+
+        Raster raster;
+        PixelRect ink;
+        bool isOpaque;
+        std::uint64_t lastUse = 0;
+    };
+
+    /// By the corner of the square.
+    std::map<std::pair<int, int>, Tile> tiles_;
+};
+
+} // namespace kestrin
