@@ -29,8 +29,11 @@ public:
 
     Stage& stage();
 
-    /// One frame at the host's present time: finished loads, input, timers, tweens, enterFrame. It paints nothing.
+    /// One frame at the host's present time: tweens, timers, input, enterFrame. It paints nothing, and leaves
+    /// finished loads waiting in the event loop.
     void runFrame();
+    /// Delivers the host's waiting input without a frame passing. False when there was none.
+    bool takeInput();
     /// Repaints what has changed, shows it in the host's window, and gives the whole picture.
     const Bitmap& paint();
 
@@ -45,14 +48,15 @@ public:
 private:
     struct Services;
 
-    void takeInput();
     void updateHost();
-    double nextDueTime() const;
-    void sleepUntilDue();
+    double secondsUntilDue() const;
+    void waitForNextFrame();
 
     Host& host_;
     std::unique_ptr<Services> services_;
     double frameTime_;
+    /// The frame rate allows no frame before this.
+    double nextFrameTime_ = 0;
     bool hasAudioDevice_ = false;
     std::optional<int> exitCode_;
 };

@@ -53,8 +53,9 @@ public:
     void runUntilIdle();
     bool isIdle() const;
 
-    /// Seconds of real time, as of the last advanceTo.
+    /// Seconds of real time, as last set.
     double now() const { return now_; }
+    void setTime(double seconds) { now_ = seconds; }
     /// Sets the time and runs the alarms that were due by then.
     void advanceTo(double seconds);
 

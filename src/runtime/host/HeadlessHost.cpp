@@ -19,11 +19,8 @@ Result<Value> HeadlessHost::callPage(std::string_view function, const Value::Lis
 }
 
 std::optional<raw::Input> HeadlessHost::nextInput() {
-    if (input_.empty())
-        return std::nullopt;
-    raw::Input input = std::move(input_.front());
-    input_.pop_front();
-    if (const auto* resize = std::get_if<raw::Resize>(&input))
+    auto input = input_.take();
+    if (const auto* resize = input ? std::get_if<raw::Resize>(&*input) : nullptr)
         size_ = {resize->width, resize->height};
     return input;
 }

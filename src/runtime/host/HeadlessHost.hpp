@@ -1,8 +1,7 @@
 #pragma once
 
 #include "runtime/host/Host.hpp"
-
-#include <deque>
+#include "runtime/input/InputQueue.hpp"
 
 namespace kestrin {
 
@@ -27,7 +26,7 @@ public:
     explicit HeadlessHost(WindowSize size) : size_(size) {}
 
     void setTime(double seconds) { now_ = seconds; }
-    void queueInput(raw::Input input) { input_.push_back(std::move(input)); }
+    void queueInput(raw::Input input) { input_.add(std::move(input)); }
 
     /// The save dialog answers with the proposed name in this folder; while it is empty, the dialog cancels.
     std::string savesFolder;
@@ -41,6 +40,7 @@ public:
     bool isFullScreen = false;
     Cursor cursor = Cursor::Arrow;
     std::optional<Rect> textCaret;
+    /// Those in which something had changed.
     int presentedFrames = 0;
 
     void setClipboardText(std::string_view text) override { clipboard = text; }
@@ -56,7 +56,7 @@ public:
     void wakeUp() override {}
 
     WindowSize windowSize() const override { return size_; }
-    void present(const Bitmap&, std::span<const PixelRect>) override { ++presentedFrames; }
+    void present(const Bitmap&, std::span<const PixelRect> changed) override { presentedFrames += !changed.empty(); }
     void setFullScreen(bool isOn) override { isFullScreen = isOn; }
     void setCursor(Cursor shape) override { cursor = shape; }
     void setTextCaret(std::optional<Rect> caret) override { textCaret = caret; }
@@ -69,7 +69,7 @@ private:
 
     WindowSize size_;
     double now_ = 0;
-    std::deque<raw::Input> input_;
+    InputQueue input_;
 };
 
 } // namespace kestrin

@@ -2,6 +2,7 @@
 
 #include "runtime/display/InputEvents.hpp"
 
+#include <optional>
 #include <variant>
 
 /// What a host reports, before it has been aimed at any display object. A finger counts as the pointer.
@@ -13,7 +14,7 @@ struct Pointer {
     Action action = Action::Move;
     Point position;
     Modifiers modifiers;
-    /// The host's clock when it happened, which tells flicks and double clicks.
+    /// Seconds, from any beginning: the time between two events tells flicks and double clicks.
     double time = 0;
 };
 
