@@ -2,6 +2,8 @@
 
 #include "runtime/core/Service.hpp"
 #include "runtime/display/Container.hpp"
+#include "runtime/input/Drag.hpp"
+#include "runtime/input/Focus.hpp"
 
 namespace kestrin {
 
@@ -37,12 +39,15 @@ public:
 
     /// The object that gets the keys; may be null.
     DisplayObject* focus() const;
-    void setFocus(DisplayObject* object);
+    void setFocus(DisplayObject* object, bool byTabKey = false);
 
     /// The object follows the pointer, its position kept within `limits` (in its parent's space), until stopDrag.
     /// With `lockCentre` its origin jumps to the pointer.
     void startDrag(DisplayObject& object, std::optional<Rect> limits = std::nullopt, bool lockCentre = false);
     void stopDrag();
+    bool isDragging() const { return drag_.has_value(); }
+    /// Sets `pointer`, and takes a dragged object along.
+    void movePointer(Point position);
     /// The topmost object under the pointer during the last drag, the dragged one and its descendants aside.
     DisplayObject* dropTarget() const;
 
@@ -55,6 +60,9 @@ public:
     Signal<> pointerLeft;
 
 private:
+    Focus focus_;
+    std::optional<Drag> drag_;
+    std::weak_ptr<DisplayObject> dropTarget_;
     int width_;
     int height_;
     Quality quality_ = Quality::High;
