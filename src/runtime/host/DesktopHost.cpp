@@ -2,6 +2,7 @@
 
 #include "runtime/core/Number.hpp"
 #include "runtime/core/Report.hpp"
+#include "runtime/display/Bitmap.hpp"
 #include "runtime/host/ErrorNotice.hpp"
 #include "runtime/host/SaveDialog.hpp"
 #include "runtime/host/SdlAudio.hpp"

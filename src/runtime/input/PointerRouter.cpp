@@ -163,7 +163,8 @@ void PointerRouter::send(Mouse kind, const Route& route, double wheelDelta) cons
     event.modifiers = modifiers_;
     event.isButtonDown = press_.has_value();
     event.wheelDelta = wheelDelta;
-    deliverAlong(route, event, [kind](DisplayObject& object) -> auto& { return object.on(kind); });
+    deliverAlong(
+        route, event, [kind](DisplayObject & object) -> auto& { return object.on(kind); });
 }
 
 } // namespace kestrin

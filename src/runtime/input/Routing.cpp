@@ -19,7 +19,7 @@ bool isOnRoute(const Route& route, const std::shared_ptr<DisplayObject>& object)
 
 bool isShowing(const DisplayObject& object) {
     for (const DisplayObject* link = &object; link; link = link->parent()) {
-        if (!link->visible())
+        if (!link->isShown())
             return false;
     }
     return object.stage() != nullptr;

@@ -17,14 +17,14 @@ struct TabStop {
 };
 
 void collectTabStops(DisplayObject& object, std::vector<TabStop>& stops) {
-    if (!object.visible())
+    if (!object.isShown())
         return;
     if (const auto* focusable = dynamic_cast<Focusable*>(&object); focusable && focusable->isTabStop()) {
         const Point corner = object.localToGlobal({});
         const int index = focusable->tabOrder().value_or(std::numeric_limits<int>::max());
         stops.push_back({&object, {index, corner.y, corner.x}});
     }
-    if (const auto* container = dynamic_cast<Container*>(&object)) {
+    if (const Container* container = object.asContainer()) {
         for (const auto& child : container->children())
             collectTabStops(*child, stops);
     }
