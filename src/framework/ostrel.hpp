@@ -76,6 +76,8 @@ public:
     static GlobalData globalData;
     static std::vector<std::string> linkage_ids;
     static int currentTabIndex;
+    /// In debug mode, every layout file loaded so far by its address, so that a rebuild keeps unsaved edits.
+    static std::map<std::string, std::shared_ptr<XmlElement>> layoutDocuments;
 
     // Game-wide flags and values.
     static std::shared_ptr<LocalStore> savedGameInfo;

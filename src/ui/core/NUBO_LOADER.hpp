@@ -21,7 +21,7 @@ public:
 
 private:
     bool includesItself() const;
-    void build(std::shared_ptr<XmlElement> document);
+    std::shared_ptr<XmlElement> readDocument(bool success, const std::string& data) const;
 
     std::unique_ptr<LoaderXML> loader_xml;
 };

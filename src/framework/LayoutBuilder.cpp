@@ -1,0 +1,87 @@
+#include "framework/ostrel.hpp"
+
+#include "runtime/core/Strings.hpp"
+#include "runtime/io/XmlElement.hpp"
+#include "ui/core/NUBO.hpp"
+#include "utils/Library.hpp"
+
+namespace kestrin {
+
+namespace {
+
+std::shared_ptr<NUBO> makeComponent(const std::string& libraryID) {
+    const auto asset = Library::getAsset(libraryID);
+    if (auto component = std::dynamic_pointer_cast<NUBO>(asset))
+        return component;
+    // Plain art can stand in a layout too, inside a component that takes the attributes.
+    auto holder = std::make_shared<NUBO>();
+    holder->addChild(asset);
+    return holder;
+}
+
+std::shared_ptr<NUBO> makeComponent(const std::shared_ptr<XmlElement>& element, NUBO* parent, int index) {
+    const auto parts = split(element->name(), "-");
+    auto component = makeComponent(parts[0]);
+    component->xml = element;
+    component->fullname = element->name();
+    component->libraryID = parts[0];
+    component->name = parts[parts.size() > 1 ? 1 : 0];
+    component->nameID = parts.size() > 2 ? parts[1] + "-" + parts[2] : component->name;
+    component->numNodes = static_cast<int>(element->children().size());
+    component->id = index;
+    component->setParentNubo(parent);
+    component->xml_root = parent ? parent->xml_root : element;
+    if (parent) {
+        component->xml_filename = parent->xml_filename;
+        component->pathID = parent->pathID;
+        const auto& handedDown = parent->childParameterArray;
+        component->parameterArray.insert(component->parameterArray.end(), handedDown.begin(), handedDown.end());
+    }
+    component->pathID.push_back(index);
+    return component;
+}
+
+/// Page switchers build a child when they show it, and data elements never.
+bool buildsItsOwnChildren(const NUBO& component) {
+    return component.libraryID.starts_with("PAGES") || component.libraryID.starts_with("DATA");
+}
+
+} // namespace
+
+std::shared_ptr<NUBO> ostrel::buildNubo(std::shared_ptr<XmlElement> element, NUBO* parent, int index,
+                                        int displayIndex) {
+    if (!element)
+        return nullptr;
+    // A command sent during the build may dispose the parent, or this very component.
+    const auto heldParent = share(parent);
+    const auto component = makeComponent(element, parent, index);
+    if (parent)
+        parent->addChildAt(component, displayIndex >= 0 ? displayIndex : parent->numChildren());
+
+    addDefaultAttributes(*component);
+    parseXMLAttributes(*component, *element, "TWEEN", Pass::Self);
+    if (!buildsItsOwnChildren(*component)) {
+        for (int i = 0; i < component->numNodes && !component->isDisposed(); ++i)
+            component->setSlot(i, buildNubo(element->child(i), component.get(), i));
+    }
+    if (component->isDisposed())
+        return nullptr;
+
+    component->tweenArray.clear();
+    if (const auto parentElement = parent ? parent->xml : nullptr)
+        parseXMLAttributes(*component, *parentElement, std::nullopt, Pass::Parent);
+    parseXMLAttributes(*component, *element, std::nullopt, Pass::Self);
+    sortAttributes(*component, false);
+
+    for (const auto& signal : split(component->_signalList, " ")) {
+        if (!signal.empty())
+            component->listenTo(signal);
+    }
+    component->initNubo();
+
+    if ((component->_debugOnly && !isDebugMode) || (parent && parent->isDisposed()))
+        component->dispose();
+    return component->isDisposed() ? nullptr : component;
+}
+
+} // namespace kestrin

@@ -1,0 +1,79 @@
+#include "ui/core/NUBO_LOADER.hpp"
+
+#include "framework/ostrel.hpp"
+#include "loaders/LoaderXML.hpp"
+#include "runtime/core/Report.hpp"
+#include "runtime/io/XmlElement.hpp"
+
+namespace kestrin {
+
+NUBO_LOADER::NUBO_LOADER() : _urlPath(ostrel::configParams.get("content_folder").toText() + "/") {
+    declareField("_urlPath", _urlPath);
+    listParameter("PARAM-_urlPath", _urlPath, std::nullopt);
+    declareField("isLoaded", [this] { return isLoaded; });
+}
+
+NUBO_LOADER::~NUBO_LOADER() = default;
+
+void NUBO_LOADER::initNubo() {
+    const auto self = share(this);
+    NUBO::initNubo();
+    if (_urlPath.empty() || isLoaded || isDisposed())
+        return;
+    if (includesItself()) {
+        report(_urlPath + ": the layout includes itself");
+        return;
+    }
+    loader_xml = std::make_unique<LoaderXML>(
+        ostrel::relative_path + _urlPath,
+        whileAlive([this](bool success, const std::string& data) { startBuild(success, data); }));
+}
+
+bool NUBO_LOADER::includesItself() const {
+    for (const NUBO* node = parentNubo(); node; node = node->parentNubo()) {
+        if (const auto* loader = dynamic_cast<const NUBO_LOADER*>(node); loader && loader->_urlPath == _urlPath)
+            return true;
+    }
+    return false;
+}
+
+void NUBO_LOADER::startBuild(bool success, const std::string& data) {
+    if (isDisposed())
+        return;
+    isLoaded = true;
+    const auto kept = ostrel::layoutDocuments.find(_urlPath);
+    xml_root = xml_loaded = kept != ostrel::layoutDocuments.end() ? kept->second : readDocument(success, data);
+    if (ostrel::isDebugMode)
+        ostrel::layoutDocuments[_urlPath] = xml_loaded;
+    xml_filename = _urlPath;
+    numNodes = 1;
+
+    const auto self = share(this);
+    if (auto* old = slot(0))
+        old->dispose();
+    setSlot(0, ostrel::buildNubo(xml_loaded, this));
+}
+
+std::shared_ptr<XmlElement> NUBO_LOADER::readDocument(bool success, const std::string& data) const {
+    if (!success) {
+        report(loader_xml ? loader_xml->failureReason() : _urlPath + ": not found");
+    } else if (const auto document = XmlElement::parse(data)) {
+        return *document;
+    } else {
+        report(ostrel::relative_path + _urlPath + ": " + document.reason());
+    }
+    debug("*", "1");
+    debug("*", "NUBO_LOADER.startBuild()");
+    debug("*", "  > ERROR: " + _urlPath + " not found");
+    debug("*", "  > Creating new xml file and child node..");
+    return std::make_shared<XmlElement>("NUBO-new");
+}
+
+void NUBO_LOADER::refreshNubo(bool self, int index) {
+    if (self || typeid(*this) != typeid(NUBO_LOADER))
+        NUBO::refreshNubo(self, index);
+    else if (xml_loaded && !isDisposed())
+        rebuildSlot(0, xml_loaded);
+}
+
+} // namespace kestrin
