@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/core/Value.hpp"
+
+#include <optional>
+
+namespace kestrin {
+
+class LocalStore;
+
+struct LevelProgress {
+    bool isLocked = false;
+    /// The best score, in percent.
+    double highscore = 0;
+    int starCount = 0;
+};
+
+/// The player's progress and settings: a typed view of the hub's `savedGameInfo`.
+class SavedGame {
+public:
+    static constexpr int worldCount = 3;
+
+    /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value.
+    SavedGame();
+
+    /// 0 for "world0" and so on; -1 for any other key.
+    static int worldOfKey(std::string_view key);
+
+    double number(std::string_view key) const;
+    bool flag(std::string_view key) const;
+    void set(std::string_view key, Value value);
+
+    /// 0 for a world that does not exist.
+    int levelCount(int world) const;
+    std::optional<LevelProgress> level(int world, int level) const;
+    /// Does nothing for a level that does not exist; nor does `unlock`.
+    void setLevel(int world, int level, const LevelProgress& progress);
+    void unlock(int world, int level);
+    void unlockWorld(int world);
+
+    /// Back to the state of a first start, in memory only.
+    void reset();
+    /// A failure is reported, and play goes on.
+    void write();
+
+    /// Dates are stored as milliseconds since 1970.
+    static double now();
+
+private:
+    void complete();
+
+    LocalStore& store_;
+};
+
+} // namespace kestrin
