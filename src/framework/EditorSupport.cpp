@@ -37,8 +37,8 @@ constexpr int undeclaredPriority = 600;
 const Category& categoryOf(std::string_view attribute) {
     const auto kind = attribute.substr(0, attribute.find('-'));
     const auto isInKind = [&](std::string_view word) { return contains(kind, word); };
-    return *std::ranges::find_if(categories,
-                                 [&](const Category& category) { return std::ranges::any_of(category.words, isInKind); });
+    return *std::ranges::find_if(
+        categories, [&](const Category& category) { return std::ranges::any_of(category.words, isInKind); });
 }
 
 const ParameterEntry* declarationOf(const NUBO& node, const std::string& attribute) {

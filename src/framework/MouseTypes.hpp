@@ -14,10 +14,8 @@ struct MouseType {
 };
 
 inline constexpr MouseType mouseTypes[] = {
-    {Mouse::Click, "CLICK", "CLICK_DISPATCH"},
-    {Mouse::RollOver, "ROLL_OVER", "ROLL_OVER_DISPATCH"},
-    {Mouse::RollOut, "ROLL_OUT", "ROLL_OUT_DISPATCH"},
-    {Mouse::Down, "MOUSE_DOWN", "MOUSE_DOWN_DISPATCH"},
+    {Mouse::Click, "CLICK", "CLICK_DISPATCH"},         {Mouse::RollOver, "ROLL_OVER", "ROLL_OVER_DISPATCH"},
+    {Mouse::RollOut, "ROLL_OUT", "ROLL_OUT_DISPATCH"}, {Mouse::Down, "MOUSE_DOWN", "MOUSE_DOWN_DISPATCH"},
     {Mouse::Up, "MOUSE_UP", "MOUSE_UP_DISPATCH"},
 };
 

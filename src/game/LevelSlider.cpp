@@ -107,7 +107,7 @@ void LevelSlider::slide(double seconds) {
     if (const auto running = slide_.lock())
         running->kill();
     slide_ = TweenEngine::current().to(*this, seconds, {{"x", x}, {"y", y}, {"scale", sliderScale}},
-                       {.ease = ease::quadInOut, .onComplete = [this] { mouseChildren = true; }});
+                                       {.ease = ease::quadInOut, .onComplete = [this] { mouseChildren = true; }});
 }
 
 void LevelSlider::announce() {

@@ -22,9 +22,15 @@ Value::Map toRecord(const LevelProgress& progress) {
 
 Value::Map firstValues() {
     const double now = SavedGame::now();
-    Value::Map values{{"globalVolume", 1},           {"globalMusic", 1},       {"language", ""},
-                      {"isFacebookActivated", false}, {"isGameRated", false},   {"numGamesPlayed", 0},
-                      {"numGamesPlayedInARow", 0},   {"firstDatePlayed", now}, {"lastDatePlayed", now}};
+    Value::Map values{{"globalVolume", 1},
+                      {"globalMusic", 1},
+                      {"language", ""},
+                      {"isFacebookActivated", false},
+                      {"isGameRated", false},
+                      {"numGamesPlayed", 0},
+                      {"numGamesPlayedInARow", 0},
+                      {"firstDatePlayed", now},
+                      {"lastDatePlayed", now}};
     for (int world = 0; world < SavedGame::worldCount; ++world)
         values.emplace_back(keyOfWorld(world), Value::List(levelsPerWorld[world], toRecord({})));
     return values;

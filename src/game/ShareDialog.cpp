@@ -24,7 +24,7 @@ void openShareDialog() {
                         "ranging from cottage-country flare-ups to town-threatening infernos. Good luck!"},
         {"redirect_uri", setting("share_redirect_uri")}};
     for (const auto& [key, value] : query)
-        url += (contains(url, "?") ? "&" : "?") + std::string(key) + "=" + percentEncode(value);
+        url += (contains(url, "?") ? "&" : "?") + std::string(key) + "=" + encodeUrlComponent(value);
     Host::current().openLink(url);
 }
 

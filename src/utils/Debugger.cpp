@@ -81,7 +81,8 @@ void Debugger::INIT_Debugger(Container& parent, const std::string& levels, const
         if (callback)
             callback();
     };
-    loadAssetLibrary(ostrel::relative_path + "shared/libraries/debugger", console->whileAlive(parent.whileAlive(loaded)));
+    loadAssetLibrary(ostrel::relative_path + "shared/libraries/debugger",
+                     console->whileAlive(parent.whileAlive(loaded)));
 }
 
 void Debugger::debug(std::string_view channel, std::string_view text, const Value& value) {

@@ -46,8 +46,8 @@ ParameterEntry& NUBO::declareEvent(const std::string& field, std::string& member
 }
 
 ParameterEntry& NUBO::declareChildProperty(const std::string& field, Value defaultValue) {
-    return *childParameterArray.emplace_back(
-        std::make_shared<ParameterEntry>(ParameterEntry{"PROPERTY-" + field, std::move(defaultValue), propertiesIndex++}));
+    return *childParameterArray.emplace_back(std::make_shared<ParameterEntry>(
+        ParameterEntry{"PROPERTY-" + field, std::move(defaultValue), propertiesIndex++}));
 }
 
 ParameterEntry& NUBO::listParameter(std::string attribute, Value defaultValue, std::optional<int> priority,

@@ -1,0 +1,156 @@
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/io/XmlElement.hpp"
+#include "support/ostrel/LayoutTest.hpp"
+#include "utils/Library.hpp"
+#include "utils/StageManager.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kestrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+class Builder : public LayoutTest {
+protected:
+    std::string field(std::string_view nameID, std::string_view name) {
+        return node(nameID).getField(name).value_or("(none)").toText();
+    }
+};
+
+TEST_F(Builder, BuildsFromTheBottomUpAndNamesEachComponent) {
+    listen("log");
+    build(R"(<NUBO-stage EVENT-_completeEvent="log:stage">
+               <Unknown-page-one-more EVENT-_completeEvent="log:page"><bare EVENT-_completeEvent="log:bare"/></Unknown-page-one-more>
+               <NUBO-secret PROPERTY-_debugOnly="true" EVENT-_completeEvent="log:secret"/>
+               <DATA-rows><NUBO-row EVENT-_completeEvent="log:row"/></DATA-rows>
+             </NUBO-stage>)");
+    EXPECT_THAT(heard, ElementsAre("log:bare:", "log:page:", "log:secret:", "log:stage:"));
+    EXPECT_EQ(node("page-one").name, "page");
+    EXPECT_THAT(node("bare").pathID, ElementsAre(0, 0, 0));
+    EXPECT_EQ(node("bare").xml_filename, "content/stage.xml");
+    EXPECT_EQ(root().numNodes, 3);
+    EXPECT_EQ(root().slot(1), nullptr);
+    EXPECT_EQ(root().slot(2)->numNodes, 1);
+}
+
+TEST_F(Builder, AttributesReachTheirTargetsInTheCurrentLanguage) {
+    ostrel::lang = "fr";
+    build(R"(<NUBO-stage PARAM-*-all="parent" PARAM-a-named="parent" PARAM-stage.b.missing.deep-path="found">
+               <NUBO-a PARAM-all="own" PARAM-word="plain" PARAM+FR-word="mot" PARAM+DE-word="Wort"/>
+               <NUBO-b PROPERTY-x="0x10" PROPERTY-visible="false" PROPERTY-enabled="0"><NUBO-deep/></NUBO-b>
+               <NUBO-c INDEX="0"/>
+             </NUBO-stage>)");
+    EXPECT_EQ(field("a", "all"), "own");
+    EXPECT_EQ(field("b", "all"), "parent");
+    EXPECT_EQ(field("a", "named"), "parent");
+    EXPECT_EQ(field("b", "named"), "(none)");
+    EXPECT_EQ(field("deep", "path"), "found");
+    EXPECT_EQ(field("a", "word"), "mot");
+    EXPECT_EQ(node("b").x(), 16);
+    EXPECT_FALSE(node("b").visible());
+    EXPECT_TRUE(node("b").enabled);
+    EXPECT_EQ(root().childIndex(&node("c")), 0);
+}
+
+TEST_F(Builder, AlignsToTheStageTheParentOrAPath) {
+    ostrel::dpiScale = 1.2;
+    ostrel::mainScale = 1.5;
+    resize(960, 576);
+    const std::tuple<std::string, Point, double> cases[] = {
+        {"BL:DPI_SCALE 20 -20 stageWidth stageHeight", {24, 432}, 1.2},
+        {"MC:MAX_SCALE 0 0 stageWidth stageHeight", {0, -192}, 9.6},
+        {"TL:MAIN_SCALE 10 10", {15, 15}, 1.5},
+        {"BR:parent.wide 10 10", {310, 10}, 1},
+        {"MC", {0, 0}, 1},
+        {"TR 0 0 300 300 UPDATE", {200, 0}, 1},
+        {"tr 5 5", {0, 0}, 1},
+        {"TL five 5", {0, 0}, 1},
+        {"BR:parent.parent.parent 5 5", {0, 0}, 1},
+    };
+    for (const auto& [alignment, position, scale] : cases) {
+        build(R"(<NUBO-stage><square-wide PROPERTY-scaleX="4"/><NUBO-holder><square-item PROPERTY-_alignment=")" +
+              alignment + R"("/></NUBO-holder></NUBO-stage>)");
+        EXPECT_NEAR(distance(node("item").position(), position), 0, 1e-9) << alignment;
+        EXPECT_DOUBLE_EQ(node("item").scaleX(), scale) << alignment;
+    }
+}
+
+TEST_F(Builder, MasksAndAnchorsActAndGoWithTheirComponent) {
+    stage().backgroundColor = 0xFFFFFF;
+    build(
+        R"(<NUBO-stage><square-masked MASK="square 0,0,50,stageHeight"/><square-corner STAGE="BR -10 -10"/></NUBO-stage>)");
+    EXPECT_EQ(screenshot().pixel(40, 40), 0xFF000000);
+    EXPECT_EQ(screenshot().pixel(60, 40), 0xFFFFFFFF);
+    resize(1000, 600);
+    EXPECT_EQ(node("corner").position(), (Point{890, 490}));
+
+    node("masked").refreshNubo();
+    node("corner").refreshNubo();
+    EXPECT_EQ(root().numChildren(), 3);
+    EXPECT_EQ(ostrel::stageManager->items().size(), 1u);
+}
+
+TEST_F(Builder, ARefreshKeepsTheDepthAndAHiddenChildStaysHidden) {
+    listen("log");
+    build(R"(<NUBO-stage><NUBO-a PROPERTY-_signalList="a" PING="{x:0}|log:a"/><NUBO-b/><NUBO-c/></NUBO-stage>)");
+    node("b").xml->setAttribute("PROPERTY-x", "7");
+    node("b").refreshNubo();
+    EXPECT_EQ(root().childAt(1)->x(), 7);
+
+    node("a").removeFromParent();
+    root().refreshNubo(false, 0);
+    EXPECT_EQ(findNode("a"), nullptr);
+    send("a:PING");
+    runFrames();
+    EXPECT_THAT(heard, ElementsAre("log:a:"));
+}
+
+TEST_F(Builder, BringsInTemplatesAndNestedFiles) {
+    content.write("content/card.xml", R"(<NUBO-card><NUBO-face/></NUBO-card>)");
+    content.write("content/inner.xml", R"(<NUBO-inner PROPERTY-templateURL="content/card.xml"/>)");
+    build(R"(<NUBO-stage>
+               <NUBO-row><NUBO-a PROPERTY-templateURL="content/card.xml"/><NUBO-b PROPERTY-templateURL="content/card.xml"/></NUBO-row>
+               <NUBO_LOADER-nested PARAM-_urlPath="content/inner.xml"/>
+             </NUBO-stage>)");
+    for (const NUBO* face : {root().slot({0, 0, 0}), root().slot({0, 1, 0}), root().slot({1, 0, 0})})
+        EXPECT_TRUE(face && face->name == "face");
+}
+
+TEST_F(Builder, ReportsFilesThatAreBrokenOrIncludeThemselves) {
+    content.write("content/broken.xml", "<NUBO-a>\n<NUBO-b></NUBO-a>");
+    content.write("content/ping.xml", R"(<NUBO-ping><NUBO-x PROPERTY-templateURL="content/pong.xml"/></NUBO-ping>)");
+    content.write("content/pong.xml", R"(<NUBO-pong PROPERTY-templateURL="content/ping.xml"/>)");
+    CaptureStderr();
+    build(R"(<NUBO-stage>
+               <NUBO_LOADER-broken PARAM-_urlPath="content/broken.xml"/>
+               <NUBO_LOADER-again PARAM-_urlPath="content/stage.xml"/>
+               <NUBO-holder><NUBO-x PROPERTY-templateURL="content/ping.xml"/></NUBO-holder>
+             </NUBO-stage>)");
+    const std::string reported = GetCapturedStderr();
+    EXPECT_THAT(reported, HasSubstr("content/broken.xml: line 2"));
+    EXPECT_THAT(reported, HasSubstr("content/stage.xml: the layout includes itself"));
+    EXPECT_THAT(reported, HasSubstr("content/ping.xml: the template includes itself"));
+    EXPECT_EQ(root().slot({0, 0})->fullname, "NUBO-new");
+}
+
+TEST_F(Builder, TheFirstLibraryWithAnIdWinsAndABrokenOneIsSkipped) {
+    const auto library = [](const std::string& symbols) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg">)" + symbols + "</svg>";
+    };
+    content.write("shared/libraries/one.svg", library(R"(<g id="box" data-bounds="0 0 1 1"/>)"));
+    content.write("shared/libraries/two.svg", library(R"(<g id="box" data-bounds="0 0 2 2"/><g id="Zed"/>)"));
+    content.write("shared/libraries/broken.svg", "<svg");
+    content.write("shared/libraries/ui_editor.svg", library(R"(<g id="icon"/>)"));
+    useLibraries("one broken missing two");
+    EXPECT_THAT(ostrel::linkage_ids, ElementsAre("Zed", "box", "box", "icon"));
+    EXPECT_EQ(Library::getAsset("box")->width(), 1);
+    EXPECT_FALSE(Library::getAsset<NUBO>("box"));
+    EXPECT_TRUE(Library::getAsset<NUBO>("nothing"));
+}
+
+} // namespace
+} // namespace kestrin

@@ -1,0 +1,106 @@
+#include "support/ostrel/LayoutTest.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kestrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Commands = LayoutTest;
+
+TEST_F(Commands, AreHandledDepthFirstAndFindAncestors) {
+    listen("log");
+    build(R"(<NUBO-stage MOVE="{x:5}"><NUBO-a MOVE="{x:7}"/></NUBO-stage>)");
+    ostrel::signals["relay"].connect([&] { send("log:inner"); });
+    node("a").dispatchNuboEvent("log:B:c:d relay  nobody:X log $$:MOVE $$$$$$$$:MOVE");
+    EXPECT_THAT(heard, ElementsAre("log:B:c:d", "log:inner:", "log::"));
+    EXPECT_EQ(root().x(), 5);
+    EXPECT_EQ(node("a").x(), 0);
+}
+
+TEST_F(Commands, ChangeDepthExcludeTheSenderAndKillTweens) {
+    listen("log");
+    build(R"(<NUBO-stage PROPERTY-*-_signalList="all" MOVE-*="{x:9}" SLOW-*="{y:9, time:1}|log:done">
+               <NUBO-a/><NUBO-b/><NUBO-c/>
+             </NUBO-stage>)");
+    node("b").dispatchNuboEvent("all:MOVE:EXCLUDE-$ $:TOP_MOST");
+    node("c").dispatchNuboEvent("$:INDEX:x $:INDEX:17");
+    EXPECT_EQ(node("a").x(), 9);
+    EXPECT_EQ(node("b").x(), 0);
+    EXPECT_EQ(root().childAt(0)->name + root().childAt(1)->name + root().childAt(2)->name, "cab");
+
+    send("all:SLOW $:KILL_ALL_TWEENS");
+    wait(2);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Commands, ThatSendEachOtherForEverEndTheirEventOnly) {
+    listen("log");
+    build(R"(<square-stage CLICK_DISPATCH="echo:GO log:after" MOUSE_DOWN_DISPATCH="log:down"/>)");
+    ostrel::signals["echo"].connect([&] { send("echo:GO echo:GO"); });
+    testing::internal::CaptureStderr();
+    click(root());
+    click(root());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("echo:GO"));
+    EXPECT_THAT(heard, ElementsAre("log:down:", "log:down:"));
+}
+
+TEST_F(Commands, MayRebuildTheTreeUnderTheirSenderWithoutLeaking) {
+    listen("log");
+    build(R"(<NUBO-stage><NUBO-row STAGE="TL 0 0">
+               <square-button MASK="square" PROPERTY-_signalList="button" FADE="{alpha:0.5, time:0.01}"
+                              CLICK_DISPATCH="$:FADE:KEEP rebuild:NOW $:FADE:KEEP log:after"/>
+             </NUBO-row></NUBO-stage>)");
+    ostrel::signals["rebuild"].connect([] { ostrel::rootNubo->refreshNubo(false); });
+    const auto liveAfter = [&](int rebuilds) {
+        for (int i = 0; i < rebuilds; ++i)
+            click(Point{50, 50});
+        wait(0.1);
+        return Object::liveCount();
+    };
+    const std::size_t afterOne = liveAfter(1);
+    EXPECT_EQ(liveAfter(1000), afterOne);
+    EXPECT_EQ(heard.size(), 1001u);
+}
+
+TEST_F(Commands, FromTheMouseNeedAnEnabledComponentAndNoEditorKey) {
+    listen("log");
+    build(R"(<square-stage CLICK_DISPATCH="log:click" CLICK="{y:1}" CLIPBOARD="a | b"/>)");
+    click(root(), {.shift = true});
+    click(root(), {.ctrl = true});
+    EXPECT_EQ(root().y(), 0);
+    EXPECT_EQ(host().clipboard, "");
+
+    root().enabled = false;
+    click(root());
+    EXPECT_EQ(root().y(), 1);
+    EXPECT_EQ(host().clipboard, "a | b");
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Commands, OpenWebLinksOnly) {
+    ostrel::launchParams["shop"] = "https://shop.example/";
+    build(R"(<NUBO-stage LINK="launchParams.shop frame">
+               <square-a LINK="https://a.example/?q=1"/>
+               <square-b LINK="file:///bin/sh" PROPERTY-x="200"/>
+             </NUBO-stage>)");
+    click(node("a"));
+    click(node("b"));
+    using Link = HeadlessHost::Link;
+    const Link shop{"https://shop.example/", "frame"};
+    EXPECT_THAT(host().openedLinks, ElementsAre(Link{"https://a.example/?q=1", "_blank"}, shop, shop));
+}
+
+TEST_F(Commands, CallPageFunctionsUntilOneFails) {
+    build(
+        R"(<square-stage CLICK_JS--first="a|b" CLICK_JS--long="1|2|3|4|5|6" CLICK_JS--failing="" CLICK_JS--last=""/>)");
+    using Call = HeadlessHost::PageCall;
+    host().page = [](const Call& call) { return call.function == "failing" ? Failure{} : Result<Value>(); };
+    click(root());
+    EXPECT_THAT(host().pageCalls, ElementsAre(Call{"first", {"a", "b"}}, Call{"failing", {""}}));
+}
+
+} // namespace
+} // namespace kestrin
