@@ -132,7 +132,7 @@ void NUBO::alignNubo() {
 }
 
 void NUBO::onTweenUpdate() {
-    if (contains(_alignment, "UPDATE"))
+    if (kestrin::contains(_alignment, "UPDATE"))
         alignNubo();
 }
 

@@ -66,7 +66,7 @@ void NUBO::dispatchNuboEvent(const std::string& eventString) {
     for (const auto& command : split(eventString, " ")) {
         const CommandNesting nesting(command);
         DispatchMessage message = parseCommand(command, this);
-        if (contains(message.signal, "$")) {
+        if (kestrin::contains(message.signal, "$")) {
             if (const auto receiver = share(ancestorNamedBy(message.signal)))
                 receiver->handlerNubo(message);
         } else if (const auto signal = ostrel::signals.find(message.signal); signal != ostrel::signals.end()) {
@@ -102,8 +102,8 @@ void NUBO::handlerNubo(DispatchMessage& message) {
 
 void NUBO::playAction(const DispatchMessage& message) {
     const auto& info = message.info;
-    const bool isExcluded =
-        contains(info, "EXCLUDE") && message.focus && message.focus->ancestorNamedBy(pieceOf(info, "-", 1)) == this;
+    const bool isExcluded = kestrin::contains(info, "EXCLUDE") && message.focus &&
+                            message.focus->ancestorNamedBy(pieceOf(info, "-", 1)) == this;
     if (!isExcluded)
         tweenNubo(std::string(*message.action), info == "REVERSED", info == "KEEP");
 }
