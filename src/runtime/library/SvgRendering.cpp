@@ -1,7 +1,7 @@
 #include "runtime/library/SvgRendering.hpp"
 
-#include "runtime/core/Handle.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/render/Cairo.hpp"
 
 #include <librsvg/rsvg.h>
 
@@ -24,10 +24,7 @@ SvgHandle open(std::string_view document, GError** error) {
 } // namespace
 
 Result<> renderSvg(std::string_view document, Bitmap& target) {
-    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.editPixels().data()),
-                                            CAIRO_FORMAT_ARGB32, target.width(), target.height(), target.width() * 4));
-    const Handle<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    const CairoContext context = makeContext({target.editPixels().data(), target.rect()});
     const RsvgRectangle viewport{0, 0, double(target.width()), double(target.height())};
     GError* error = nullptr;
     const auto svg = open(document, &error);
