@@ -22,16 +22,19 @@ double snap(double value, double steps) {
     return roundHalfUp(value * steps) / steps;
 }
 
-double pixelCount(const PixelRect& area) {
-    return double(area.width) * area.height;
+bool isWorthCaching(const PixelRect& area) {
+    return double(area.width) * area.height <= maxCachedPixels && Bitmap::isSensibleSize(area.width, area.height);
+}
+
+bool isUpright(const Matrix& matrix) {
+    return matrix.b == 0 && matrix.c == 0;
 }
 
 /// The nearest of a limited number of placements, so that art that moves and turns meets its rasters again.
 Matrix snapPlacement(const Matrix& exact, const Rect& ink) {
     // A scale only loses its rounding noise. A turn may move the farthest point by an eighth of a pixel.
     const double reach = std::max({-ink.x, -ink.y, ink.right(), ink.bottom()});
-    const bool isUpright = exact.b == 0 && exact.c == 0;
-    const double steps = isUpright ? 0x1p24 : std::exp2(std::ceil(std::log2(8 * reach)));
+    const double steps = isUpright(exact) ? 0x1p24 : std::exp2(std::ceil(std::log2(8 * reach)));
     const double size = ink.width * ink.height * std::abs(exact.a * exact.d - exact.b * exact.c);
     const double stepsPerPixel = size <= maxSmallPixels ? 2 : 1;
     return {snap(exact.a, steps), snap(exact.b, steps),          snap(exact.c, steps),
@@ -45,6 +48,25 @@ PixelRect areaInNeedOfPaint(const Canvas& canvas) {
     cairo_clip_extents(canvas.context(), &left, &top, &right, &bottom);
     cairo_restore(canvas.context());
     return PixelRect::around({left, top, right - left, bottom - top});
+}
+
+/// librsvg blurs unevenly under a turn, so art with filters is rasterised upright and the raster is turned.
+/// False when that raster would be too large.
+bool paintTurnedRaster(Drawing& drawing, Canvas& canvas) {
+    constexpr double oversampling = 1.5;
+    const Matrix exact = canvas.matrix();
+    const double scale = snap(oversampling * std::max(std::hypot(exact.a, exact.b), std::hypot(exact.c, exact.d)), 64);
+    const Matrix upright = Matrix::scaling(scale, scale);
+    const PixelRect area = PixelRect::around(upright.bounds(drawing.inkBounds()));
+    if (area.isEmpty() || !isWorthCaching(area))
+        return false;
+    const auto raster = RasterCache::shared().rasterOf(drawing, upright, area);
+    cairo_save(canvas.context());
+    cairo_scale(canvas.context(), 1 / scale, 1 / scale);
+    cairo_translate(canvas.context(), area.x, area.y);
+    canvas.drawBitmap(*raster, true);
+    cairo_restore(canvas.context());
+    return true;
 }
 
 } // namespace
@@ -71,8 +93,10 @@ void Artwork::paintContent(Canvas& canvas) const {
     const PixelRect needed = whole.intersected(areaInNeedOfPaint(canvas));
     if (needed.isEmpty() || !placement.inverted())
         return;
+    if (!isUpright(placement) && drawing_->hasFilters() && paintTurnedRaster(*drawing_, canvas))
+        return;
 
-    if (pixelCount(whole) > maxCachedPixels || !Bitmap::isSensibleSize(whole.width, whole.height)) {
+    if (!isWorthCaching(whole)) {
         canvas.blit(*drawing_->rasterise(placement, needed), needed.x, needed.y);
         return;
     }

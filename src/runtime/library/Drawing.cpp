@@ -30,6 +30,12 @@ double longSideOf(const Rect& rect) {
 Drawing::Drawing(std::shared_ptr<const SvgSheet> sheet, std::shared_ptr<const XmlElement> art)
     : sheet_(std::move(sheet)), art_(std::move(art)), serial_(nextSerial++) {}
 
+bool Drawing::hasFilters() {
+    if (!hasFilters_)
+        hasFilters_ = contains(excerpt(), "<filter");
+    return *hasFilters_;
+}
+
 const Rect& Drawing::bounds() {
     if (!bounds_)
         bounds_ = measure();
@@ -38,8 +44,7 @@ const Rect& Drawing::bounds() {
 
 const Rect& Drawing::inkBounds() {
     if (!inkBounds_)
-        inkBounds_ =
-            contains(excerpt(), "<filter") && !bounds().isEmpty() ? bounds().united(findFilterInk()) : bounds();
+        inkBounds_ = hasFilters() && !bounds().isEmpty() ? bounds().united(findFilterInk()) : bounds();
     return *inkBounds_;
 }
 

@@ -22,6 +22,7 @@ public:
     /// No other drawing of this run of the program has the same.
     std::uint64_t serial() const { return serial_; }
 
+    bool hasFilters();
     /// The box around its fills and strokes.
     const Rect& bounds();
     /// The same, with what SVG filters paint beyond it.
@@ -52,6 +53,7 @@ private:
     std::shared_ptr<const XmlElement> art_;
     std::uint64_t serial_;
     std::string excerpt_;
+    std::optional<bool> hasFilters_;
     std::optional<Rect> bounds_;
     std::optional<Rect> inkBounds_;
     std::optional<Coverage> hitArea_;
