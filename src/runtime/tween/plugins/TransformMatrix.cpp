@@ -15,10 +15,10 @@ struct Axes {
 };
 
 Axes axesOf(const Matrix& matrix) {
-    // A mirrored matrix counts as a negative vertical scale rather than as a skew of half a turn.
+    // A mirrored matrix counts as a negative horizontal scale rather than as a skew of half a turn.
     const double sign = matrix.a * matrix.d - matrix.b * matrix.c < 0 ? -1 : 1;
-    return {std::hypot(matrix.a, matrix.b), sign * std::hypot(matrix.c, matrix.d),
-            toDegrees(std::atan2(-sign * matrix.c, sign * matrix.d)), toDegrees(std::atan2(matrix.b, matrix.a))};
+    return {sign * std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d),
+            toDegrees(std::atan2(-matrix.c, matrix.d)), toDegrees(std::atan2(sign * matrix.b, sign * matrix.a))};
 }
 
 Axes endAxes(const Matrix& matrix, const Value& settings) {
