@@ -47,6 +47,8 @@ public:
         check(avcodec_send_frame(codec_.get(), frame));
         const Handle<AVPacket, av_packet_free> packet(av_packet_alloc());
         while (avcodec_receive_packet(codec_.get(), packet.get()) == 0) {
+            // A last picture without a length would be cut off.
+            packet->duration = std::max<std::int64_t>(packet->duration, 1);
             av_packet_rescale_ts(packet.get(), codec_->time_base, stream_->time_base);
             packet->stream_index = stream_->index;
             check(av_interleaved_write_frame(&file_, packet.get()));
