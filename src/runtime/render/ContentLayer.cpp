@@ -66,9 +66,11 @@ PixelRect ContentLayer::toPixels(const Rect& area) const {
 }
 
 Raster ContentLayer::paint(const PixelRect& square, bool isHighQuality) const {
-    Raster raster(inkWithin(square));
-    if (raster.area().isEmpty())
-        return raster;
+    const PixelRect ink = inkWithin(square);
+    if (ink.isEmpty())
+        return {};
+    // Sampling rounds from the raster's corner, which therefore must not shift as a bitmap fills up.
+    Raster raster(object_.contentBitmap() ? toPixels(object_.contentBounds()).intersected(square) : ink);
     const CairoContext context = makeContext(raster.target(), matrix_);
     cairo_set_antialias(context.get(), isHighQuality ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_FAST);
     Canvas canvas(context.get(), isHighQuality);

@@ -1,4 +1,4 @@
-#include "Scene.hpp"
+#include "support/runtime/Scene.hpp"
 
 #include "runtime/core/Random.hpp"
 
@@ -147,7 +147,7 @@ TEST_P(RandomChanges, RepaintingTheDamageEqualsAFullRepaint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomChanges, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomChanges, testing::Range(1, 200));
 
 } // namespace
 } // namespace kestrin

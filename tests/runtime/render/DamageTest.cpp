@@ -1,0 +1,126 @@
+#include "support/runtime/Scene.hpp"
+
+namespace kestrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+PixelRect extentOf(const std::vector<PixelRect>& areas) {
+    PixelRect extent;
+    for (const PixelRect& area : areas)
+        extent = extent.united(area);
+    return extent;
+}
+
+class CountingShape : public Shape {
+public:
+    CountingShape() {
+        graphics().beginFill(0xFF0000);
+        graphics().drawCircle({30, 30}, 20);
+    }
+
+    void paintContent(Canvas& canvas) const override {
+        ++paintCount;
+        Shape::paintContent(canvas);
+    }
+
+    mutable int paintCount = 0;
+};
+
+using Damage = Scene;
+
+TEST_F(Damage, SettingWhatIsAlreadyTherePaintsNothing) {
+    const auto box = addBox(*stage, {10, 10, 50, 50}, 0xFF0000);
+    const auto hidden = addBox(*stage, {0, 0, 50, 50}, 0x00FF00);
+    hidden->setVisible(false);
+    EXPECT_THAT(renderer.render(), ElementsAre(PixelRect{0, 0, 400, 300}));
+
+    box->setX(10);
+    box->setFilters({});
+    EXPECT_FALSE(renderer.hasWork());
+
+    box->setX(200);
+    box->setX(10);
+    box->graphics().clear();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect({0, 0, 50, 50});
+    hidden->setX(30);
+    EXPECT_THAT(renderer.render(), IsEmpty());
+    EXPECT_FALSE(renderer.hasWork());
+}
+
+TEST_F(Damage, OneCellRepaintsOneCellUnderNestedCacheHints) {
+    Container* parent = stage.get();
+    for (int depth = 0; depth < 3; ++depth) {
+        parent = parent->addNew<Clip>().get();
+        parent->setCacheAsBitmap(true);
+        parent->setPosition({10.2, 10.2});
+    }
+    const auto overlay = std::make_shared<Bitmap>(100, 100);
+    parent->addNew<Image>(overlay);
+    renderer.render();
+
+    const Bitmap look(5, 5, true, 0xFFFF8000);
+    overlay->copyPixels(look, look.rect(), 0, 0);
+    overlay->copyPixels(look, look.rect(), 90, 90);
+    EXPECT_THAT(renderer.render(), ElementsAre(PixelRect{30, 30, 5, 5}, PixelRect{120, 120, 5, 5}));
+
+    overlay->copyPixels(look, look.rect(), 0, 0);
+    EXPECT_FALSE(renderer.hasWork());
+}
+
+TEST_F(Damage, ARedrawnLineRepaintsOnlyTheEndThatDiffers) {
+    Graphics& graphics = stage->addNew<Shape>()->graphics();
+    const auto drawLine = [&](int from, int to) {
+        graphics.clear();
+        graphics.lineStyle(4, 0xFFFFFF);
+        graphics.moveTo({from * 30.0, from * 20.0});
+        for (int step = from + 1; step <= to; ++step)
+            graphics.lineTo({step * 30.0, step * 20.0});
+        return extentOf(renderer.render());
+    };
+    drawLine(1, 10);
+    EXPECT_EQ(drawLine(1, 11), (PixelRect{300, 200, 30, 20}.inflated(4, 4)));
+    EXPECT_EQ(drawLine(2, 11), (PixelRect{30, 20, 60, 40}.inflated(4, 4)));
+}
+
+TEST_F(Damage, MovingAndFadingReuseTheCachesButScalingDoesNot) {
+    const auto page = stage->addNew<Clip>();
+    const auto unit = page->addNew<CountingShape>();
+    unit->setFilters({DropShadowFilter{}});
+    for (int step = 0; step < 5; ++step) {
+        page->setX(step * 3.3);
+        page->setAlpha(1 - step * 0.1);
+        unit->setY(step * 0.7);
+        EXPECT_FALSE(renderer.render().empty());
+    }
+    EXPECT_EQ(unit->paintCount, 1);
+
+    page->setScale(1.5);
+    renderer.render();
+    EXPECT_EQ(unit->paintCount, 2);
+}
+
+TEST_F(Damage, WhatIsCoveredOrOffTheStageIsNeverPainted) {
+    const auto covered = stage->addNew<CountingShape>();
+    stage->addNew<Image>(std::make_shared<Bitmap>(30, 100, false));
+    stage->addNew<Image>(std::make_shared<Bitmap>(70, 100, false))->setX(30);
+    const auto outside = stage->addNew<CountingShape>();
+    outside->setX(500);
+    renderer.render();
+    EXPECT_EQ(covered->paintCount + outside->paintCount, 0);
+}
+
+TEST_F(Damage, TheStagesOwnSettingsRepaintEverything) {
+    renderer.render();
+    stage->backgroundColor = 0x102030;
+    EXPECT_EQ(colorAt(399, 299), 0x102030);
+    stage->resize(500, 100);
+    EXPECT_THAT(renderer.render(), ElementsAre(PixelRect{0, 0, 500, 100}));
+    stage->setQuality(Quality::Low);
+    EXPECT_THAT(renderer.render(), ElementsAre(PixelRect{0, 0, 500, 100}));
+}
+
+} // namespace
+} // namespace kestrin
