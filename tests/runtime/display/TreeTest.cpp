@@ -137,9 +137,9 @@ TEST_F(Tree, ThePointerFindsShapesAndSkipsWhatIsHiddenOrMaskedOff) {
 TEST_F(Tree, AnObjectsInputFlagAndItsChildrensAreSeparate) {
     const auto below = stage->addNew<Clip>();
     const auto layer = stage->addNew<Clip>();
-    const auto unit = layer->addNew<Clip>();
     addBox(*below, {0, 0, 100, 100}, 0);
     addBox(*layer, {0, 0, 100, 100}, 0);
+    const auto unit = layer->addNew<Clip>();
     addBox(*unit, {0, 0, 10, 10}, 0);
     const auto targets = [&](bool enabled, bool children) {
         layer->mouseEnabled = enabled;
