@@ -29,7 +29,7 @@ private:
     std::map<std::string, std::string> properties_;
 };
 
-/// Styles by tag ("h1"), by class (".note") and for links ("a:link", "a:hover"). Names ignore case.
+/// Styles by tag ("h1"), by class (".note") and for links ("a:link"). Names ignore case.
 class StyleSheet {
 public:
     /// Adds the rules of a CSS text. A name given again keeps the properties that are not given again.
