@@ -5,7 +5,6 @@
 #include "runtime/text/StyleSheet.hpp"
 
 #include <algorithm>
-#include <utility>
 
 namespace kestrin {
 
@@ -144,13 +143,8 @@ void HtmlReader::write(std::string_view text) {
         return;
     if (paragraphs_.back().isClosed)
         paragraphs_.emplace_back();
-    bool isFirstLine = true;
-    // Once more, since an entity may have stood for a line break.
-    for (const std::string& line : split(normalizeText(text), "\n")) {
-        if (!std::exchange(isFirstLine, false))
-            paragraphs_.emplace_back();
-        paragraphs_.back().append(line, elements_.back().format, elements_.back().link);
-    }
+    // Normalised once more, since an entity may have stood for a line break.
+    appendLines(paragraphs_, normalizeText(text), elements_.back().format, elements_.back().link);
 }
 
 } // namespace kestrin

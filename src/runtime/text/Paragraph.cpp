@@ -22,6 +22,13 @@ const TextRun& Paragraph::runAt(std::size_t byte) const {
     return found == runs.end() ? runs.back() : *found;
 }
 
+void appendLines(std::vector<Paragraph>& paragraphs, std::string_view text, const TextFormat& format,
+                 const std::string& link) {
+    const std::vector<std::string> lines = split(text, "\n");
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        (index == 0 ? paragraphs.back() : paragraphs.emplace_back()).append(lines[index], format, link);
+}
+
 std::string normalizeText(std::string_view text) {
     std::string result = replaceAll(text, "\r\n", "\n");
     std::ranges::replace(result, '\r', '\n');

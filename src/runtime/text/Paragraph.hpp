@@ -28,6 +28,10 @@ struct Paragraph {
     const TextRun& runAt(std::size_t byte) const;
 };
 
+/// Goes on in the last paragraph, and starts a new one at every "\n".
+void appendLines(std::vector<Paragraph>& paragraphs, std::string_view text, const TextFormat& format = {},
+                 const std::string& link = {});
+
 /// Valid UTF-8 without null characters, in which every line ends in "\n".
 std::string normalizeText(std::string_view text);
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.hpp"
+#include "runtime/input/Focusable.hpp"
 #include "runtime/text/TextFormat.hpp"
 
 namespace kestrin {
 
 class StyleSheet;
+class TextBox;
+class TextEditor;
 
 /// Which edge stays put while the box follows the text.
 enum class AutoSize { None, Left, Center, Right };
@@ -16,7 +19,7 @@ AutoSize parseAutoSize(std::string_view text);
 /// A box of text, 100 by 100 at first, with a gutter of 2 pixels on every side. Positions in the text count characters.
 ///
 /// By name it adds text, htmlText, textWidth and textHeight.
-class TextField : public DisplayObject {
+class TextField : public DisplayObject, public Focusable {
 public:
     TextField();
     ~TextField() override;
@@ -39,9 +42,9 @@ public:
     void setDefaultFormat(const TextFormat& format);
     void setStyleSheet(std::shared_ptr<const StyleSheet> styleSheet);
     /// The format of the first character, with every member set.
-    const TextFormat& textFormat() const;
+    TextFormat textFormat() const;
 
-    /// The box is resized whenever text is set or typed: in height, and without word wrap in width too.
+    /// The box follows the text: in height, and without word wrap in width too.
     /// Switching it off keeps the size that the box has.
     void setAutoSize(AutoSize mode);
     AutoSize autoSize() const;
@@ -91,6 +94,25 @@ public:
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
     bool isInteractive() const override { return true; }
+
+    bool takesFocusOnPress() const override;
+    bool isTabStop() const override;
+    std::optional<int> tabOrder() const override { return tabIndex_; }
+    void onFocusIn(bool byTabKey) override;
+    void onFocusOut() override;
+    void onTextInput(std::string_view text) override;
+    void onComposition(std::string_view text, int caret) override;
+    std::optional<Rect> caretRect() const override;
+    bool wantsIBeamAt(Point local) const override;
+    bool wantsHandAt(Point local) const override;
+
+private:
+    void onClick(MouseEvent& event);
+    void repaintIf(bool hasChanged);
+
+    std::unique_ptr<TextBox> box_;
+    std::unique_ptr<TextEditor> editor_;
+    std::optional<int> tabIndex_;
 };
 
 } // namespace kestrin
