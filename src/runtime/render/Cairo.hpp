@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Handle.hpp"
+#include "runtime/core/Number.hpp"
 #include "runtime/render/Pixels.hpp"
 
 #include <cairo.h>
@@ -15,6 +16,11 @@ using CairoPattern = Handle<cairo_pattern_t, cairo_pattern_destroy>;
 
 inline cairo_matrix_t toCairo(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+}
+
+inline void setSourceColor(cairo_t* context, Color color, double alpha = 1) {
+    const auto channel = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };
+    cairo_set_source_rgba(context, channel(16), channel(8), channel(0), alpha);
 }
 
 /// A surface to read the bitmap's pixels from; it must not outlive them.

@@ -51,7 +51,7 @@ std::string entityText(std::string_view name) {
     static const std::map<std::string_view, std::string_view> named{
         {"lt", "<"},    {"gt", ">"},    {"amp", "&"},    {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00A0"},
         {"ndash", "–"}, {"mdash", "—"}, {"hellip", "…"}, {"copy", "©"},  {"reg", "®"},  {"trade", "™"}};
-    if (const auto found = named.find(name); found != named.end())
+    if (const auto found = named.find(toLower(name)); found != named.end())
         return std::string(found->second);
     if (!skip(name, "#"))
         return {};

@@ -1,9 +1,9 @@
 #include "runtime/text/TextBox.hpp"
 
+#include "runtime/render/Cairo.hpp"
 #include "runtime/render/Canvas.hpp"
 
 #include <algorithm>
-#include <cairo.h>
 #include <utility>
 
 namespace kestrin {
@@ -49,9 +49,9 @@ bool TextBox::setAutoSize(AutoSize mode) {
     if (mode == autoSize_)
         return false;
     if (mode == AutoSize::None) {
-        const Rect fitted = bounds();
-        width_ = fitted.width;
-        height_ = fitted.height;
+        const Point fitted = fittedSize();
+        width_ = fitted.x;
+        height_ = fitted.y;
     }
     autoSize_ = mode;
     return true;
@@ -72,12 +72,17 @@ bool TextBox::setHeight(double height) {
     return std::isfinite(height) && height >= 0 && std::exchange(height_, height) != height;
 }
 
+Point TextBox::fittedSize() const {
+    const TextLayout& layout = content.layout();
+    return {wordWrap() ? width_ : std::ceil(layout.width()) + 2 * gutter, layout.height() + 2 * gutter};
+}
+
 Rect TextBox::bounds() const {
     if (autoSize_ == AutoSize::None)
         return {0, 0, width_, height_};
-    const double width = wordWrap() ? width_ : std::ceil(content.layout().width()) + 2 * gutter;
+    const auto [width, height] = fittedSize();
     const double share = autoSize_ == AutoSize::Center ? 0.5 : autoSize_ == AutoSize::Right ? 1 : 0;
-    return {(width_ - width) * share, 0, width, content.layout().height() + 2 * gutter};
+    return {(width_ - width) * share, 0, width, height};
 }
 
 Rect TextBox::inkBounds() const {
@@ -145,17 +150,16 @@ void TextBox::reveal(int position) {
 void TextBox::paintText(Canvas& canvas) const {
     const ClipScope clip(canvas, inkBounds());
     if (border) {
-        canvas.setColor(*border);
+        setSourceColor(canvas.context(), *border);
         addRect(canvas, bounds().inflated(-0.5, -0.5));
         cairo_set_line_width(canvas.context(), 1);
         cairo_stroke(canvas.context());
     }
-    double left, top, right, bottom;
-    cairo_clip_extents(canvas.context(), &left, &top, &right, &bottom);
+    const Rect visible = canvas.visibleArea();
     const double y = origin().y;
     for (const TextLine& line : shownLines()) {
         const double reach = line.bottom() - line.top();
-        if (y + line.bottom() + reach > top && y + line.top() - reach < bottom)
+        if (y + line.bottom() + reach > visible.y && y + line.top() - reach < visible.bottom())
             line.paint(canvas, {startOf(line), y + line.baseline()});
     }
 }
@@ -169,7 +173,7 @@ void TextBox::paintSelection(Canvas& canvas, int begin, int end) const {
         const double right = startOf(line) + line.xOf(std::min(end, line.end()));
         addRect(canvas, {first.x, first.y, std::max(right - first.x, gutter), first.height});
     }
-    canvas.setColor(selectionColor, selectionAlpha);
+    setSourceColor(canvas.context(), selectionColor, selectionAlpha);
     cairo_fill(canvas.context());
 }
 
@@ -178,7 +182,7 @@ void TextBox::paintCaret(Canvas& canvas, int position) const {
     Rect caret = caretAt(position);
     caret.x = roundHalfUp(caret.x);
     addRect(canvas, caret);
-    canvas.setColor(*content.layout().lineOf(position).paragraph().format.color);
+    setSourceColor(canvas.context(), *content.layout().lineOf(position).paragraph().format.color);
     cairo_fill(canvas.context());
 }
 

@@ -21,6 +21,7 @@ public:
     bool setWidth(double width);
     bool setHeight(double height);
 
+    Point fittedSize() const;
     Rect bounds() const;
     /// Glyphs may hang over the edge, unless the text is too wide for the box and is cut there.
     Rect inkBounds() const;

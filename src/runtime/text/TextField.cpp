@@ -153,6 +153,15 @@ void TextField::setHeight(double height) {
     repaintIf(box_->setHeight(height / std::abs(scaleY())));
 }
 
+Point TextField::fittedSize() const {
+    return box_->fittedSize();
+}
+
+void TextField::setBoxSize(Point size) {
+    repaintIf(box_->setWidth(size.x));
+    repaintIf(box_->setHeight(size.y));
+}
+
 std::optional<Value> TextField::getField(std::string_view field) const {
     if (field == "text")
         return text();

@@ -106,6 +106,11 @@ public:
     bool wantsIBeamAt(Point local) const override;
     bool wantsHandAt(Point local) const override;
 
+protected:
+    /// The size that automatic sizing would give the box. Both are in the field's own space.
+    Point fittedSize() const;
+    void setBoxSize(Point size);
+
 private:
     void onClick(MouseEvent& event);
     void repaintIf(bool hasChanged);

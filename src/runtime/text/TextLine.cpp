@@ -1,6 +1,6 @@
 #include "runtime/text/TextLine.hpp"
 
-#include "runtime/core/Handle.hpp"
+#include "runtime/render/Cairo.hpp"
 #include "runtime/render/Canvas.hpp"
 
 #include <algorithm>
@@ -16,16 +16,6 @@ constexpr double largestRaster = 4'000'000;
 constexpr int longestRasterSide = 16'000;
 /// The font engine refuses glyphs that are much larger.
 constexpr double tallestLine = 20'000;
-
-void setColor(cairo_t* context, Color color) {
-    cairo_set_source_rgb(context, (color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color & 0xFF) / 255.0);
-}
-
-PixelRect clipArea(cairo_t* context) {
-    double left, top, right, bottom;
-    cairo_clip_extents(context, &left, &top, &right, &bottom);
-    return PixelRect::around({left, top, right - left, bottom - top});
-}
 
 } // namespace
 
@@ -113,7 +103,7 @@ void TextLine::paint(Canvas& canvas, Point startOfBaseline) const {
     cairo_save(context);
     cairo_identity_matrix(context);
     PixelRect area = PixelRect::around(matrix.bounds(inkBounds())).inflated(1, 1);
-    const PixelRect shown = area.intersected(clipArea(context).translated(-x, -y));
+    const PixelRect shown = area.intersected(PixelRect::around(canvas.visibleArea()).translated(-x, -y));
     if (double(area.width) * area.height > largestRaster || std::max(area.width, area.height) > longestRasterSide)
         area = shown;
     if (!shown.isEmpty()) {
@@ -128,7 +118,7 @@ void TextLine::paint(Canvas& canvas, Point startOfBaseline) const {
 TextLine::Raster TextLine::rasterize(const Matrix& matrix, const PixelRect& area) const {
     Raster raster{matrix, area};
     raster.surface = {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height), cairo_surface_destroy};
-    const Handle<cairo_t, cairo_destroy> context(cairo_create(raster.surface.get()));
+    const CairoContext context(cairo_create(raster.surface.get()));
     const cairo_matrix_t placement{matrix.a, matrix.b, matrix.c, matrix.d, double(-area.x), double(-area.y)};
     cairo_set_matrix(context.get(), &placement);
     draw(context.get());
@@ -138,13 +128,13 @@ TextLine::Raster TextLine::rasterize(const Matrix& matrix, const PixelRect& area
 void TextLine::draw(cairo_t* context) const {
     if (paragraph_->source.isListItem && isFirstOfParagraph()) {
         const double size = *paragraph_->format.size;
-        setColor(context, *paragraph_->format.color);
+        setSourceColor(context, *paragraph_->format.color);
         cairo_arc(context, -0.6 * size, -0.33 * size, 0.14 * size, 0, 2 * std::numbers::pi);
         cairo_fill(context);
     }
     for (const Span& span : spans_) {
         const TextFormat format = paragraph_->settings.formatOf(*span.run);
-        setColor(context, *format.color);
+        setSourceColor(context, *format.color);
         // Outlines, because Cairo puts its ready-made glyphs on whole pixels, which spoils the spacing of small text.
         cairo_move_to(context, span.x, 0);
         pango_cairo_glyph_string_path(context, span.glyphs->item->analysis.font, span.glyphs->glyphs);

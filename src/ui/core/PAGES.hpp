@@ -34,10 +34,13 @@ private:
     std::optional<std::string> targetOf(const std::string& command, NUBO* sender) const;
     std::optional<std::string> indexOfPage(std::string_view pageName) const;
     void switchTo(double index, double delay);
-    void cancelPendingSwitch();
+    void cancelPendingSwitch() const;
     void leavePage(double index);
     std::shared_ptr<NUBO> enterPage(double index);
     void logCall(std::string_view operation) const;
+
+    /// Counts the calls of buildPage. Its address is the pending switch's key, which no tween of ours can kill.
+    int switchCount_ = 0;
 };
 
 } // namespace kestrin

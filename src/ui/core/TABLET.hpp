@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/Graphics.hpp"
 #include "ui/core/NUBO.hpp"
 
 namespace kestrin {
@@ -42,10 +43,12 @@ public:
     void resizeNubo() override;
 
 private:
+    void readGradient();
     void loadPicture();
     void measure();
     void beginFill(const Rect& box);
 
+    std::vector<GradientStop> gradient_;
     std::shared_ptr<const Bitmap> picture_;
 };
 
