@@ -15,8 +15,7 @@ void addStop(cairo_pattern_t* pattern, const GradientStop& stop) {
 }
 
 void setSource(cairo_t* context, const SolidFill& fill) {
-    const auto [red, green, blue] = channelsOf(fill.color);
-    cairo_set_source_rgba(context, red, green, blue, toFraction(fill.alpha));
+    setSourceColor(context, fill.color, toFraction(fill.alpha));
 }
 
 void setSource(cairo_t* context, const GradientFill& fill) {

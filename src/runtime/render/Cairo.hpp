@@ -19,8 +19,8 @@ inline cairo_matrix_t toCairo(const Matrix& matrix) {
 }
 
 inline void setSourceColor(cairo_t* context, Color color, double alpha = 1) {
-    const auto channel = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };
-    cairo_set_source_rgba(context, channel(16), channel(8), channel(0), alpha);
+    const auto [red, green, blue] = channelsOf(color);
+    cairo_set_source_rgba(context, red, green, blue, alpha);
 }
 
 /// A surface to read the bitmap's pixels from; it must not outlive them.

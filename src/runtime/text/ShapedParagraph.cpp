@@ -51,7 +51,8 @@ FontDescription describe(const FontFace& face, double size, std::string_view lan
 FontExtents measure(const FontFace& face) {
     constexpr double size = 100;
     const Context context = makeContext("en", false);
-    const Handle<PangoFont, g_object_unref> font(pango_context_load_font(context.get(), describe(face, size, "").get()));
+    const Handle<PangoFont, g_object_unref> font(
+        pango_context_load_font(context.get(), describe(face, size, "").get()));
     cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.get())) : nullptr;
     if (!scaled)
         return {1, 0.25};

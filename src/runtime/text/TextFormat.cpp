@@ -20,7 +20,9 @@ const TextFormat& TextFormat::standard() {
 
 TextFormat TextFormat::overlaidWith(const TextFormat& inner) const {
     TextFormat result = *this;
-    const auto take = [&](auto... members) { ((inner.*members ? void(result.*members = inner.*members) : void()), ...); };
+    const auto take = [&](auto... members) {
+        ((inner.*members ? void(result.*members = inner.*members) : void()), ...);
+    };
     take(&TextFormat::font, &TextFormat::size, &TextFormat::color, &TextFormat::bold, &TextFormat::italic,
          &TextFormat::underline, &TextFormat::letterSpacing, &TextFormat::align, &TextFormat::leading,
          &TextFormat::leftMargin, &TextFormat::rightMargin, &TextFormat::indent);

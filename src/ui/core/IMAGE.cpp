@@ -1,5 +1,6 @@
 #include "ui/core/IMAGE.hpp"
 
+#include "framework/Anchor.hpp"
 #include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
@@ -110,8 +111,8 @@ void IMAGE::place(Point naturalSize) {
         img->setScaleX(size.x / naturalSize.x);
         img->setScaleY(size.y / naturalSize.y);
     }
-    if (const auto anchor = parseAnchor(_align))
-        img->setPosition({-anchor->x * img->width(), -anchor->y * img->height()});
+    if (const auto position = anchoredPosition(_align, {}, {img->width(), img->height()}))
+        img->setPosition(*position);
 }
 
 } // namespace kestrin

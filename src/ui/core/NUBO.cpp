@@ -70,6 +70,16 @@ NUBO* NUBO::slot(std::initializer_list<int> path) const {
     return node;
 }
 
+int NUBO::slotIndex() const {
+    if (const NUBO* owner = parentNubo()) {
+        for (int index = 0; index < std::ssize(owner->slots_); ++index) {
+            if (owner->slot(index) == this)
+                return index;
+        }
+    }
+    return id;
+}
+
 void NUBO::setSlot(int index, std::shared_ptr<NUBO> child) {
     if (index < 0 || (!child && index >= std::ssize(slots_)))
         return;
@@ -161,7 +171,7 @@ void NUBO::refreshNubo(bool self, int index) {
     const auto held = share(this);
     if (self) {
         if (auto* owner = parentNubo())
-            owner->refreshNubo(false, id);
+            owner->refreshNubo(false, slotIndex());
     } else if (xml) {
         rebuildSlot(index, xml->child(index));
         ostrel::stageManager->init();

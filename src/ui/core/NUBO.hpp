@@ -51,6 +51,8 @@ public:
     NUBO* slot(int index) const;
     /// Goes down through slots: `slot({4, 1})` is child 1 of child 4.
     NUBO* slot(std::initializer_list<int> path) const;
+    /// The parent's slot that holds this component. It equals `id`, unless a menu has raised that.
+    int slotIndex() const;
     /// Fills or empties a slot. It changes neither `numNodes` nor the display tree.
     void setSlot(int index, std::shared_ptr<NUBO> child);
 
