@@ -2,6 +2,8 @@
 #include "runtime/text/TextField.hpp"
 #include "support/ostrel/LayoutTest.hpp"
 
+#include <algorithm>
+
 namespace kestrin {
 namespace {
 
