@@ -1,0 +1,89 @@
+#include "runtime/host/DesktopHost.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "runtime/core/Number.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/core/Timer.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/host/ChildProcess.hpp"
+#include "runtime/text/TextField.hpp"
+#include "support/runtime/ScopedVariable.hpp"
+#include "support/runtime/TempDir.hpp"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace kestrin {
+namespace {
+
+using testing::ElementsAre;
+
+/// A real window of 400 by 300 in the middle of a private screen of 800 by 600, so with its corner at 200, 150.
+class DesktopHostTest : public testing::Test {
+protected:
+    /// Runs the loop until xdotool has given this input and the condition holds, or for half a minute.
+    void drive(const std::string& commands, const std::function<bool()>& isDone) {
+        const auto tool = ChildProcess::start(split("xdotool " + commands, " "));
+        ASSERT_TRUE(tool) << tool.reason();
+        Timer poll(10);
+        poll.ticked.connect([&] {
+            if (((*tool)->exitCode() && isDone()) || host.now() > 30)
+                runtime.quit();
+        });
+        poll.start();
+        runtime.run();
+    }
+
+    std::string displayName() const {
+        if (!server)
+            throw std::runtime_error(server.reason());
+        ChildProcess& process = **server;
+        while (!process.output().ends_with('\n') && !process.exitCode())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return ':' + std::string(trim(process.output()));
+    }
+
+    const Result<std::shared_ptr<ChildProcess>> server =
+        ChildProcess::start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x24"});
+    const ScopedVariable display{"DISPLAY", displayName()};
+    const ScopedVariable videoDriver{"SDL_VIDEODRIVER", "x11"};
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "dummy"};
+    const TempDir folder;
+    DesktopHost host{"probe", {400, 300}};
+    Runtime runtime{host, {folder.path(), folder.path()}};
+    Stage& stage = runtime.stage();
+};
+
+TEST_F(DesktopHostTest, RealPointerEventsArriveEvenFromOutsideTheWindow) {
+    std::vector<std::string> heard;
+    const auto record = [&](Mouse kind, std::string name) {
+        stage.on(kind).connect([&heard, name](MouseEvent& event) {
+            const std::string place = formatNumber(event.stagePosition.x) + ',' + formatNumber(event.stagePosition.y);
+            heard.push_back(name + (event.modifiers.ctrl ? "+ctrl " : " ") + (kind == Mouse::Up ? "" : place));
+        });
+    };
+    record(Mouse::Click, "click");
+    record(Mouse::Up, "up");
+
+    drive("search --sync --name probe windowfocus --sync mousemove 230 170 click 1 click 3 "
+          "mousemove 300 200 keydown ctrl click 1 keyup ctrl "
+          "mousemove 400 300 mousedown 1 sleep 0.2 mousemove 400 20 mouseup 1",
+          [&] { return heard.size() >= 5; });
+    EXPECT_THAT(heard, ElementsAre("up ", "click 30,20", "up+ctrl ", "click+ctrl 100,50", "up "));
+}
+
+TEST_F(DesktopHostTest, RealKeysEditTextAndTheStageFollowsTheWindow) {
+    const auto field = stage.addNew<TextField>();
+    field->setEditable(true);
+    stage.setFocus(field.get());
+
+    drive("search --sync --name probe windowfocus --sync windowsize 500 350 "
+          "key --window 0 F i x BackSpace r e ctrl+a ctrl+c End 1",
+          [&] { return field->text().ends_with('1') && stage.stageWidth() == 500; });
+    EXPECT_EQ(field->text(), "Fire1");
+    EXPECT_EQ(host.clipboardText(), "Fire");
+    EXPECT_EQ(stage.stageHeight(), 350);
+}
+
+} // namespace
+} // namespace kestrin

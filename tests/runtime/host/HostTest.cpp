@@ -1,0 +1,78 @@
+#include "runtime/core/Timer.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/host/SaveDialog.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+#include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/ScopedVariable.hpp"
+
+#include <filesystem>
+#include <thread>
+
+namespace kestrin {
+namespace {
+
+using HostTest = HeadlessTest;
+
+TEST_F(HostTest, OnlyWebAndMailLinksAreOpened) {
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", " http://a", "ftp://a", "http://a\nb", ""})
+        EXPECT_FALSE(host().openLink(url)) << url;
+    for (const char* url : {"http://a/$(b);c", "HTTPS://a", "mailto:a@b"})
+        EXPECT_TRUE(host().openLink(url)) << url;
+    EXPECT_EQ(host().openedLinks.size(), 3u);
+}
+
+TEST_F(HostTest, SavingTellsHowItEndedAndANameCannotChooseTheFolder) {
+    using enum SaveOutcome::Status;
+    const auto saveInto = [&](const std::string& folder) {
+        std::optional<SaveOutcome::Status> status;
+        host().savesFolder = folder;
+        host().saveFile("../map.bin", "bytes", [&](const SaveOutcome& outcome) { status = outcome.status; });
+        EXPECT_FALSE(status);
+        runFrames();
+        return status;
+    };
+    EXPECT_EQ(saveInto(saves.path()), Saved);
+    EXPECT_EQ(saves.read("map.bin"), "bytes");
+    EXPECT_EQ(saveInto(""), Cancelled);
+    EXPECT_EQ(saveInto(saves.pathOf("map.bin")), Failed);
+}
+
+TEST_F(HostTest, TheSaveDialogAnswersWithAPathACancellationOrAFailure) {
+    const TempDir programs;
+    const ScopedVariable path("PATH", programs.path());
+    const auto answerWith = [&](const std::string& program, const std::string& script) {
+        std::filesystem::permissions(programs.write(program, "#!/bin/sh\n" + script), std::filesystem::perms::all);
+        std::optional<std::string> answer;
+        askWhereToSave("a; b", [&](const Result<std::string>& chosen) { answer = chosen ? *chosen : "failure"; });
+        while (!answer) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            runFrames();
+        }
+        return *answer;
+    };
+    EXPECT_EQ(answerWith("other", ""), "failure");
+    EXPECT_EQ(answerWith("kdialog", "echo \"$2\""), std::filesystem::current_path() / "a; b");
+    EXPECT_EQ(answerWith("zenity", "echo /chosen"), "/chosen");
+    EXPECT_EQ(answerWith("zenity", "exit 1"), "");
+    EXPECT_EQ(answerWith("zenity", "exit 5"), "failure");
+}
+
+TEST_F(HostTest, TheLoopPaintsOnlyChangesAndWhatStartsAfterASleepTakesItsFullTime) {
+    const auto shape = stage().addNew<Shape>();
+    shape->graphics().beginFill(0xFFFFFF);
+    shape->graphics().drawRect({0, 0, 10, 10});
+
+    Timer timer(30'000);
+    timer.ticked.connect([&] {
+        EXPECT_EQ(host().presentedFrames, 1);
+        tweens().to(*shape, 1, {{"x", 600}}, {.onComplete = [&] { runtime().quit(3); }});
+    });
+    timer.start();
+
+    EXPECT_EQ(runtime().run(), 3);
+    EXPECT_NEAR(host().now(), 31, 0.04);
+    EXPECT_NEAR(host().presentedFrames, 60, 3);
+}
+
+} // namespace
+} // namespace kestrin
