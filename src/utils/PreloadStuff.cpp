@@ -1,0 +1,99 @@
+#include "utils/PreloadStuff.hpp"
+
+#include "runtime/core/Number.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/io/Fetcher.hpp"
+#include "runtime/io/XmlElement.hpp"
+#include "utils/Debugger.hpp"
+
+#include <algorithm>
+
+namespace kestrin {
+
+std::vector<std::string> PreloadStuff::preloadList;
+std::vector<std::string> PreloadStuff::preloadListPolite;
+int PreloadStuff::loadDepth = 0;
+std::function<void()> PreloadStuff::callBack;
+std::set<std::string> PreloadStuff::scanned_;
+
+namespace {
+
+/// The last attribute that sets the member, whatever its kind and language.
+std::string lastValueOf(const XmlElement& element, std::string_view member) {
+    std::string value;
+    for (const XmlAttribute& attribute : element.attributes()) {
+        if (pieceOf(attribute.name, "-", 1) == member)
+            value = attribute.value;
+    }
+    return value;
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& listName, const std::string& address) {
+    if (std::ranges::find(list, address) != list.end())
+        return;
+    list.push_back(address);
+    Debugger::debug("*", "  > " + listName + '[' + std::to_string(list.size()) + "] = ", address);
+}
+
+} // namespace
+
+void PreloadStuff::scan(const std::string& rootAddress, std::function<void()> done) {
+    preloadList.clear();
+    preloadListPolite.clear();
+    scanned_.clear();
+    loadDepth = 0;
+    callBack = std::move(done);
+    findAllImages(rootAddress);
+    finishIfIdle();
+}
+
+void PreloadStuff::findAllImages(const std::string& address) {
+    if (address.empty() || !scanned_.insert(address).second)
+        return;
+    ++loadDepth;
+    // A file that is missing or malformed is reported when a loader comes to build it.
+    Fetcher::current().fetchDecoded<std::shared_ptr<XmlElement>>(address, XmlElement::parse, [](const auto& root) {
+        if (root)
+            RecurseXML(**root);
+        --loadDepth;
+        finishIfIdle();
+    });
+}
+
+void PreloadStuff::finishIfIdle() {
+    if (loadDepth == 0 && callBack)
+        std::exchange(callBack, nullptr)();
+}
+
+void PreloadStuff::RecurseXML(const XmlElement& element) {
+    for (const auto& child : element.children()) {
+        const std::string type = pieceOf(child->name(), "-", 0);
+        if (type == "IMAGE")
+            addImage(*child);
+        else if (type == "BASIC_nubo")
+            findAllImages(LocateUrlPath(*child));
+        RecurseXML(*child);
+    }
+}
+
+void PreloadStuff::addImage(const XmlElement& image) {
+    const std::string address = LocateUrlPath(image);
+    // A "?" marks a query, or a key of the data store: neither is known this early.
+    if (contains(address, "?"))
+        return;
+    const double type = LocatePreloadable(image);
+    if (type == 1)
+        addOnce(preloadList, "preloadList", address);
+    else if (type == 2)
+        addOnce(preloadListPolite, "preloadListPolite", address);
+}
+
+std::string PreloadStuff::LocateUrlPath(const XmlElement& element) {
+    return lastValueOf(element, "_urlPath");
+}
+
+double PreloadStuff::LocatePreloadable(const XmlElement& element) {
+    return parseNumber(lastValueOf(element, "_preloadType"));
+}
+
+} // namespace kestrin

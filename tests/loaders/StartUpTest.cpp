@@ -1,0 +1,197 @@
+#include "framework/UiClasses.hpp"
+#include "framework/shell.hpp"
+#include "loaders/LoaderCSS.hpp"
+#include "loaders/LoaderOstrel.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/io/Files.hpp"
+#include "runtime/io/LoadQueue.hpp"
+#include "runtime/render/ImageCodec.hpp"
+#include "runtime/text/FontRegistry.hpp"
+#include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
+#include "ui/core/NUBO.hpp"
+#include "utils/PreloadStuff.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kestrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public HeadlessTest {
+protected:
+    static constexpr const char* configPath = "content/shared/data/config.json";
+
+    StartUpTest() { writeContent(""); }
+    ~StartUpTest() override { ostrel::shutDown(); }
+
+    void writeContent(const std::string& folder) {
+        content.write(folder + configPath, config.toJson());
+        content.write(folder + "core.svg", *readFile(builtContentRoot() + "/shared/libraries/ui_core.svg"));
+        content.write(folder + "stage.xml", "<NUBO-stage/>");
+        content.write(folder + "shared/images/speed_test.jpg", encodeJpeg(Bitmap(8, 8), 50));
+    }
+
+    /// Starts afresh, and lets everything load that can without a frame.
+    void launch(TextMap launchParams = {}, const std::string& contentRoot = {}) {
+        ostrel::shutDown();
+        restart(options(contentRoot));
+        registerUiClasses();
+        const auto clip = std::make_shared<Clip>();
+        clip->addChildToFrames(std::make_shared<Clip>(), 1, 100);
+        stage().addNew<shell>(clip, std::move(launchParams));
+        finishLoads();
+    }
+
+    static bool isUp() { return ostrel::rootNubo && ostrel::rootNubo->slot(0); }
+
+    static std::string image(const std::string& address, const std::string& type) {
+        return "<IMAGE-i PARAM-_urlPath='" + address + "' PARAM-_preloadType='" + type + "'/>";
+    }
+
+    Value config = *Value::fromJson(R"({
+        "lang": "EN", "lang_array": ["EN", "FR"], "relative_path": "", "debug_level": "", "maxConnections": 3,
+        "css_filename": "a.css  b.css", "fonts_foldername": "fonts/", "assets_filename": "missing core.svg",
+        "init_filename": "stage.xml", "sounds": []})");
+};
+
+TEST_F(StartUpTest, MissingStylesAndLibrariesDoNotStopItAndAnEmptyQueueDoesNotWaitForTheFade) {
+    launch({{"isDebugMode", "TRUE"}});
+    EXPECT_TRUE(isUp());
+    EXPECT_FALSE(ostrel::isDebugMode);
+    EXPECT_FALSE(ostrel::editor);
+    EXPECT_EQ(ostrel::server_address, "Orvandi/1.4.5/");
+    EXPECT_THAT(ostrel::langArray, ElementsAre("EN", "FR"));
+    EXPECT_EQ(ostrel::configParams.get("resolution"), "high");
+}
+
+TEST_F(StartUpTest, InDebugModeTheEditorStaysAboveTheTree) {
+    launch({{"isDebugMode", "true"}});
+    ASSERT_TRUE(isUp());
+    EXPECT_THAT(ostrel::rootNubo->parent()->children(),
+                ElementsAre(ostrel::preloader, ostrel::rootNubo, ostrel::editor));
+}
+
+TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
+    const auto expectStop = [&](const std::string& text, const std::string& reason, TextMap launchParams) {
+        content.write(configPath, text);
+        launch(std::move(launchParams));
+        EXPECT_EQ(runtime().exitCode(), 1) << reason;
+        EXPECT_THAT(std::exchange(host().shownErrors, {}), ElementsAre(HasSubstr(reason)));
+    };
+    expectStop(config.toJson(), "onXMLError: nowhere.json", {{"configURL", "nowhere.json"}});
+    expectStop("{\"lang\":", std::string("onXMLError: ") + configPath, {});
+    for (const char* key : {"css_filename", "assets_filename", "sounds", "relative_path", "debug_level"}) {
+        Value lacking = config;
+        lacking.erase(key);
+        expectStop(lacking.toJson(), key, {{"isDebugMode", "true"}});
+    }
+    config["assets_filename"] = "missing";
+    expectStop(config.toJson(), "NUBO_LOADER", {});
+}
+
+TEST_F(StartUpTest, ThePageBeatsTheLaunchParameterWhichBeatsTheConfiguration) {
+    launch();
+    EXPECT_EQ(ostrel::lang, "EN");
+    launch({{"lang", "DE"}});
+    EXPECT_EQ(ostrel::lang, "DE");
+
+    host().page = [](const HeadlessHost::PageCall&) { return Value("lang=RU&=x&flag&a=b=%20&lang=FR"); };
+    launch({{"lang", "DE"}});
+    EXPECT_EQ(ostrel::urlParams, (TextMap{{"a", "b=%20"}, {"lang", "FR"}}));
+    EXPECT_EQ(ostrel::lang, "FR");
+}
+
+TEST_F(StartUpTest, FromAWebAddressItsFolderIsTheServerAndItsQueryThePageQuery) {
+    config["relative_path"] = "ignored/";
+    writeContent("game/web/");
+    const LoopbackServer server(content.path());
+    launch({{"relative_path", "web/"}}, server.url("game/?lang=JP"));
+
+    EXPECT_TRUE(isUp());
+    EXPECT_EQ(ostrel::server_address, server.url("game/"));
+    EXPECT_EQ(ostrel::lang, "JP");
+    for (const auto& request : server.requests())
+        EXPECT_THAT(request.target, testing::StartsWith("/game/web/"));
+}
+
+TEST_F(StartUpTest, SpeedsFallIntoClassesAndAFailedTestGivesNone) {
+    for (const auto& [kbps, name] : {std::pair{149, "s_low"}, {150, "low"}, {400, "med"}, {699, "med"}, {700, "high"}})
+        EXPECT_EQ(LoaderOstrel::resolutionFor(kbps), name);
+
+    LoopbackServer server(content.path());
+    server.fail("shared/images/speed_test.jpg");
+    launch({}, server.url());
+    EXPECT_TRUE(isUp());
+    EXPECT_EQ(ostrel::kbps, -1);
+    EXPECT_FALSE(ostrel::configParams.find("resolution"));
+}
+
+TEST_F(StartUpTest, TheScaleFactorsFollowTheStage) {
+    launch();
+    const struct {
+        int width, height;
+        double main, dpi, ratio, landscape;
+    } cases[] = {
+        {1280, 800, 1.6667, 1.6, 1.6, 1.6667}, {480, 800, 1.6667, 0.6, 0.78, 1}, {600, 600, 1.25, 0.75, 0.975, 1.25}};
+    for (const auto& expected : cases) {
+        resize(expected.width, expected.height);
+        EXPECT_NEAR(ostrel::mainScale, expected.main, 1e-4);
+        EXPECT_NEAR(ostrel::dpiScale, expected.dpi, 1e-4);
+        EXPECT_NEAR(ostrel::ratioScale, expected.ratio, 1e-4);
+        EXPECT_NEAR(ostrel::landscapeScale, expected.landscape, 1e-4);
+        EXPECT_EQ(ostrel::preloader->x(), expected.width / 2.0);
+    }
+}
+
+TEST_F(StartUpTest, TheScanFindsEachMarkedPictureOnceEvenInACircleOfFiles) {
+    content.write("stage.xml", "<NUBO-stage>" + image("a.png", "1") + image("a.png", "1") + image("?key", "1") +
+                                   image("three.png", "3") + image("word.png", "x") +
+                                   "<IMAGE PARAM-_urlPath='x' PARAM+FR-_urlPath='fr.png' PROPERTY-_preloadType='2'>" +
+                                   image("inner.png", "2") + "</IMAGE><BASIC_nubo-b PARAM-_urlPath='more.xml'/>" +
+                                   "<BASIC_nubo-c PARAM-_urlPath='missing.xml'/></NUBO-stage>");
+    content.write("more.xml", "<NUBO>" + image("b.png", "1") + "<BASIC_nubo PARAM-_urlPath='stage.xml'/></NUBO>");
+    for (const char* name : {"a.png", "b.png", "inner.png"})
+        content.write(name, encodePng(Bitmap(2, 2)));
+    launch();
+
+    EXPECT_THAT(PreloadStuff::preloadList, ElementsAre("a.png", "b.png"));
+    EXPECT_THAT(PreloadStuff::preloadListPolite, ElementsAre("fr.png", "inner.png"));
+    EXPECT_TRUE(ostrel::queueLoader->picture("b.png"));
+    EXPECT_TRUE(ostrel::queueLoaderPolite->picture("inner.png"));
+    EXPECT_EQ(ostrel::preloader->currentFrame(), 100);
+    EXPECT_FALSE(isUp());
+    wait(0.4);
+    EXPECT_TRUE(isUp());
+    EXPECT_FALSE(ostrel::preloader->visible());
+}
+
+TEST_F(StartUpTest, FailedSoundsStillEndStartUpExactlyOnce) {
+    config["sounds"] = *Value::fromJson(R"([{"name": "A", "url": "a.mp3", "bytes": -5}, {"name": "B"}, 7])");
+    writeContent("");
+    launch();
+    ASSERT_TRUE(waitUntil(isUp, 1));
+    const auto root = ostrel::rootNubo;
+    wait(2);
+    EXPECT_EQ(ostrel::rootNubo, root);
+    EXPECT_EQ(ostrel::queueLoaderPolite->status(), LoadStatus::Completed);
+}
+
+TEST_F(StartUpTest, LaterSheetsWinAndEachFamilyLoadsOnceWithTheFacesThatItHas) {
+    content.write("a.css", "h1 { font-family: Gone; color: #111111 } p { font-family: 'Two Words'; color: #222222 }");
+    content.write("b.css", "p { color: #333333 } q { font-family: Two Words }");
+    content.write("fonts/Two_Words.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="Two_Words_normal_normal" data-font="Noto Sans"/>
+        <g id="Two_Words_normal_bold" data-font="Noto Serif" data-weight="700"/></svg>)");
+    launch();
+
+    EXPECT_TRUE(isUp());
+    EXPECT_EQ(ostrel::css->style("p")->get("color"), "#333333");
+    EXPECT_THAT(static_cast<LoaderCSS&>(*ostrel::css).fontList, ElementsAre("Gone", "Two_Words"));
+    EXPECT_EQ(FontRegistry::shared().resolve("Two Words", true, false), (FontFace{"Noto Serif", 700}));
+}
+
+} // namespace
+} // namespace kestrin
