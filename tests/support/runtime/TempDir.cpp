@@ -2,21 +2,10 @@
 
 #include "runtime/io/Files.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace kestrin {
-
-TempDir::TempDir() : path_(std::filesystem::temp_directory_path() / "kestrin-test-XXXXXX") {
-    if (!mkdtemp(path_.data()))
-        throw std::runtime_error("cannot make " + path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string TempDir::write(std::string_view name, std::string_view bytes) const {
     const std::filesystem::path file = pathOf(name);

@@ -1,0 +1,103 @@
+#include "drive/Driver.hpp"
+
+#include "drive/Commands.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/display/Stage.hpp"
+#include "ui/core/NUBO.hpp"
+
+#include <sstream>
+
+namespace kestrin {
+
+namespace {
+
+const std::string& nodeNameOf(const DisplayObject& object) {
+    const auto* component = dynamic_cast<const NUBO*>(&object);
+    return component && !component->nameID.empty() ? component->nameID : object.name;
+}
+
+DisplayObject* findDepthFirst(DisplayObject& object, std::string_view name) {
+    if (nodeNameOf(object) == name)
+        return &object;
+    if (const Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) {
+            if (DisplayObject* found = findDepthFirst(*child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+/// By its name or, where several share that, by the nameID that tells them apart.
+DisplayObject* findChild(const DisplayObject* object, std::string_view name) {
+    const Container* container = object ? object->asContainer() : nullptr;
+    if (!container)
+        return nullptr;
+    for (const auto& child : container->children()) {
+        if (child->name == name || nodeNameOf(*child) == name)
+            return child.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Driver::Driver(const LaunchOptions& options, std::ostream& output)
+    : ScriptedRuntime(options.runtime, options.size), output_(output), application_(runtime(), options.launchParams) {}
+
+Result<> Driver::start() {
+    waitUntil([this] {
+        finishLoads();
+        return application_.rootComponent() || runtime().exitCode();
+    });
+    if (!application_.rootComponent())
+        return Failure{"start-up failed: the root layout was not built"};
+    return {};
+}
+
+Result<> Driver::run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const std::string_view text = trim(line);
+        try {
+            if (!text.empty() && !text.starts_with('#'))
+                runCommand(*this, text);
+        } catch (const ScriptError& error) {
+            return Failure{"line " + std::to_string(number) + ": " + std::string(text) + ": " + error.what()};
+        }
+    }
+    return {};
+}
+
+Result<> Driver::run(const std::string& script) {
+    std::istringstream lines(script);
+    return run(lines);
+}
+
+DisplayObject* Driver::findNode(std::string_view path) {
+    const std::vector<std::string> steps = split(path, ".");
+    DisplayObject* node = steps.front().empty() ? nullptr : findDepthFirst(stage(), steps.front());
+    for (const std::string& step : std::span(steps).subspan(1))
+        node = findChild(node, step);
+    return node;
+}
+
+Value Driver::fieldOf(std::string_view node, std::string_view field) {
+    std::optional<Value> value;
+    if (node == "hub")
+        value = ostrel::getField(field);
+    else if (const DisplayObject* object = findNode(node))
+        value = object->getField(field);
+    const bool isPrintable = value && (!value->isNumber() || std::isfinite(value->toNumber()));
+    return isPrintable ? *value : Value();
+}
+
+void Driver::print(const Value& value) {
+    output_ << value.toJson() << std::endl;
+}
+
+void Driver::printCommand(const DispatchMessage& message) {
+    print(message.signal + ':' + message.action.value_or("") + ':' + message.info);
+}
+
+} // namespace kestrin
