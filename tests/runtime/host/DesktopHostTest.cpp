@@ -59,7 +59,7 @@ TEST_F(DesktopHostTest, RealPointerEventsArriveEvenFromOutsideTheWindow) {
     const auto record = [&](Mouse kind, std::string name) {
         stage.on(kind).connect([&heard, name](MouseEvent& event) {
             const std::string place = formatNumber(event.stagePosition.x) + ',' + formatNumber(event.stagePosition.y);
-            heard.push_back(name + (event.modifiers.ctrl ? "+ctrl " : " ") + (kind == Mouse::Up ? "" : place));
+            heard.push_back(name + (event.modifiers.ctrl ? "+ctrl " : " ") + (event.kind == Mouse::Up ? "" : place));
         });
     };
     record(Mouse::Click, "click");
