@@ -165,7 +165,7 @@ TEST_F(StartUpTest, TheScanFindsEachMarkedPictureOnceEvenInACircleOfFiles) {
     EXPECT_FALSE(isUp());
     wait(0.4);
     EXPECT_TRUE(isUp());
-    EXPECT_FALSE(ostrel::preloader->visible());
+    EXPECT_EQ(ostrel::preloader->alpha(), 0);
 }
 
 TEST_F(StartUpTest, FailedSoundsStillEndStartUpExactlyOnce) {
