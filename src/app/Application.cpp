@@ -3,6 +3,7 @@
 #include "app/ProgressClip.hpp"
 #include "framework/UiClasses.hpp"
 #include "framework/shell.hpp"
+#include "game/GameClasses.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
 #include "ui/core/NUBO.hpp"
@@ -23,6 +24,7 @@ Application::~Application() {
 
 void Application::registerClasses() {
     registerUiClasses();
+    registerGameClasses();
 }
 
 NUBO* Application::rootComponent() const {

@@ -6,9 +6,10 @@
 
 namespace kestrin {
 
-class Fire;
 class MapDetails;
+class Tween;
 class Unit;
+struct MapData;
 
 /// The component that plays the levels. It answers the layout's commands and the units' calls, and leaves the work to
 /// the classes in game/map. Its own coordinates are those of the map.
@@ -25,6 +26,9 @@ public:
     // What layouts set.
     std::string _progressEvent;
     std::string _levelCompletedEvent;
+
+    /// The record of the level that was chosen last.
+    std::shared_ptr<const MapDetails> levelDetails;
 
     // Sizes in pixels, always whole numbers. The scale changes only when a map arrives.
     double mapScale = 1;
@@ -44,6 +48,10 @@ public:
     /// While it is set, a press on the map belongs to the water bomber.
     bool isBomberSelected = false;
 
+    /// Closes the level and asks for the map of `levelDetails`; play begins when it has arrived.
+    void loadMap();
+    /// Ends whatever a level has left behind.
+    void forceClose();
     /// Ends the level and announces its result. Does nothing unless a level is in play.
     void calculateFinalScore();
     /// Whether the level's clock is held, by the pause command or by a drag of the map or of a path.
@@ -67,6 +75,34 @@ public:
     /// Closes the open menu of any other unit, and keeps `hide` for `hideUnitMenu`.
     void setUnitMenu(const Unit& owner, std::function<void()> hide);
     void hideUnitMenu();
+
+    /// Makes a grid the current one, at the present scale and with all its cells counted as intact.
+    void takeTerrain(TerrainGrid grid);
+    /// Refreshes `mainWidth` and `mainHeight`.
+    void measureStage();
+
+private:
+    struct Parts;
+
+    void initMapRoom();
+    void declarePartFields();
+    void measureScale();
+    void selectLevel(const std::string& place);
+    void cancelStart();
+    void mapDataLoaded(MapData map);
+    void loadUnits();
+
+    /// Made by `initNubo`.
+    std::unique_ptr<Parts> parts_;
+    /// Where `levelDetails` stands among the records.
+    int world_ = 0;
+    int level_ = 0;
+    /// From the arrival of a map until its level ends, is closed, or gives way to another.
+    bool isInPlay_ = false;
+    /// Does nothing but be paused and resumed along with the level.
+    std::shared_ptr<Tween> levelClock_;
+    const Unit* menuOwner_ = nullptr;
+    std::function<void()> hideMenu_;
 };
 
 } // namespace kestrin

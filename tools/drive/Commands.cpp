@@ -1,6 +1,7 @@
 #include "drive/Commands.hpp"
 
 #include "drive/Driver.hpp"
+#include "game/MapRoom.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
@@ -135,6 +136,34 @@ void until(Driver& driver, Arguments& arguments) {
     awaitValue(driver, arguments, checkedSeconds(arguments.lastNumber()));
 }
 
+Value fieldOf(const TerrainCell& cell, std::string_view field) {
+    using Reader = Value (*)(const TerrainCell&);
+    static constexpr Choice<Reader> readers[] = {
+        {"type", [](auto& of) -> Value { return toText(of.type); }},
+        {"state", [](auto& of) -> Value { return toText(of.state); }},
+        {"typeOverride", [](auto& of) -> Value { return toText(of.typeOverride); }},
+        {"startOnFire", [](auto& of) -> Value { return of.startOnFire; }},
+        {"wetMultiplier", [](auto& of) -> Value { return of.wetMultiplier; }},
+        {"sharedWaterCounter", [](auto& of) -> Value { return of.sharedWaterCounter; }},
+        {"layerName", [](auto& of) -> Value { return of.layerName(); }},
+        {"layerID", [](auto& of) -> Value { return of.layerID(); }},
+        {"hasShadow", [](auto& of) -> Value { return of.hasShadow; }},
+        {"hasLight", [](auto& of) -> Value { return int{of.hasLight}; }},
+    };
+    return choose(field, readers, "cell field")(cell);
+}
+
+void cells(Driver& driver, Arguments& arguments) {
+    const auto* room = dynamic_cast<const MapRoom*>(driver.findNode("map"));
+    if (!room)
+        throw ScriptError("there is no map room");
+    const std::string field = arguments.word();
+    Value::List columns(room->terrain.columns());
+    for (const TerrainCell& cell : room->terrain.cells())
+        columns[cell.i].editList().push_back(fieldOf(cell, field));
+    driver.print(std::move(columns));
+}
+
 void shot(Driver& driver, Arguments& arguments) {
     if (const Result<> saved = driver.saveScreenshot(arguments.rest()); !saved)
         throw ScriptError(saved.reason());
@@ -159,6 +188,7 @@ constexpr Choice<Command> commands[] = {
     {"get", get},
     {"expect", expect},
     {"until", until},
+    {"cells", cells},
     {"shot", shot},
 };
 

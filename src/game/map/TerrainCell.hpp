@@ -3,6 +3,8 @@
 #include "game/map/CellState.hpp"
 #include "game/map/TerrainType.hpp"
 
+#include <string>
+
 namespace kestrin {
 
 class Unit;
@@ -16,6 +18,10 @@ enum class Look : std::uint8_t {
     /// A laid hose in flames.
     HoseFire,
 };
+
+/// The look's key; empty for `Own`.
+std::string_view toText(Look look);
+std::optional<Look> parseLook(std::string_view text);
 
 /// One square of the map. A large map has tens of thousands, so they are small and own nothing.
 struct TerrainCell {
@@ -49,6 +55,9 @@ struct TerrainCell {
     /// Its address is the owner of the cell's calls for drying, as the cell's own address is for the fire's.
     char wetObject = 0;
 
+    /// "layer" and the number, "layerBuildings", or empty.
+    std::string layerName() const;
+    void setLayerName(std::string_view name);
     /// The order of height. Buildings and bare cells are the highest.
     int layerID() const { return layer < 0 ? 99 : layer; }
 

@@ -14,7 +14,7 @@ public:
     /// The side of a cell in pixels at map scale 1.
     static constexpr int plainCellSide = 5;
     /// No map has more columns or rows.
-    static constexpr int maxSide = 1000;
+    static constexpr int maxSide = 640;
 
     /// Every cell starts without terrain.
     explicit TerrainGrid(int columns = 0, int rows = 0);

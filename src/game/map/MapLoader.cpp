@@ -1,0 +1,56 @@
+#include "game/map/MapLoader.hpp"
+
+#include "framework/ostrel.hpp"
+#include "game/MapDetails.hpp"
+#include "runtime/core/Report.hpp"
+#include "runtime/io/Fetcher.hpp"
+#include "utils/Debugger.hpp"
+
+namespace kestrin {
+
+namespace {
+
+void logStep(std::string_view text) {
+    Debugger::debug("*", "1");
+    Debugger::debug("*", text);
+}
+
+} // namespace
+
+void MapLoader::loadMapData(const MapDetails& level) {
+    logStep("MapRoom.loadMapData() ");
+    Debugger::debug("*", "> levelDetails._worldID: ", level._worldID);
+    Debugger::debug("*", "> levelDetails._levelID: ", level._levelID);
+    wanted_ = std::make_shared<const std::string>("content/map-" + formatNumber(level._worldID) + '_' +
+                                                  formatNumber(level._levelID) + ".map");
+    request(ostrel::isAndroid ? "../../" : "", false);
+}
+
+void MapLoader::request(const std::string& prefix, bool isLastTry) {
+    // The outer result is the transfer's: only a file that did not come is worth asking for again.
+    using Fetched = Result<Result<MapData>>;
+    const auto decode = [](const std::string& file) { return Fetched(decodeMap(file)); };
+    const auto done = [this, isLastTry, wanted = std::weak_ptr(wanted_)](Fetched fetched) {
+        if (wanted.expired())
+            return;
+        if (fetched) {
+            mapDataLoaded(std::move(*fetched));
+        } else if (isLastTry) {
+            report("the map cannot be loaded: " + fetched.reason());
+        } else {
+            logStep("MapRoom.errorLoadingMapData() ");
+            request("", true);
+        }
+    };
+    Fetcher::current().fetchDecoded<Result<MapData>>(prefix + *wanted_, decode, done);
+}
+
+void MapLoader::mapDataLoaded(Result<MapData> map) {
+    logStep("MapRoom.mapDataLoaded()");
+    if (map)
+        onArrival_(std::move(*map));
+    else
+        report("the map cannot be loaded: " + *wanted_ + ": " + map.reason());
+}
+
+} // namespace kestrin

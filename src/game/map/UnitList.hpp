@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/core/Geometry.hpp"
+#include "units/UnitType.hpp"
+
+#include <vector>
+
+namespace kestrin {
+
+struct UnitListEntry {
+    UnitType type;
+    /// In pixels at map scale 1.
+    Point position;
+    /// Not-a-number when the entry gives none.
+    double rechargeTime;
+};
+
+/// Reads a list such as "Hoser:120:85 Bomber:0:0:90". An entry that makes no sense is reported and left out.
+std::vector<UnitListEntry> parseUnitList(std::string_view list);
+
+} // namespace kestrin
