@@ -51,8 +51,10 @@ Result<Value> decodeConfig(const Result<std::string>& text) {
     if (!text)
         return text.failure();
     Result<Value> config = Value::fromJson(*text);
-    if (const auto key = config ? missingKey(*config) : std::nullopt)
-        return Failure{"the configuration lacks the key \"" + *key + '"'};
+    if (!config)
+        return Failure{ostrel::configURL + " is not JSON: " + config.reason()};
+    if (const auto key = missingKey(*config))
+        return Failure{ostrel::configURL + " lacks the key \"" + *key + '"'};
     return config;
 }
 
@@ -109,7 +111,8 @@ TextMap LoaderOstrel::parseQuery(std::string_view query) {
 void LoaderOstrel::configLoaded(const Result<std::string>& text) {
     const Result<Value> config = decodeConfig(text);
     if (!config) {
-        stop("onXMLError: " + ostrel::configURL + "\n" + config.reason());
+        report("onXMLError: " + ostrel::configURL);
+        stop(config.reason());
         return;
     }
     ostrel::configParams = *config;

@@ -81,8 +81,8 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
         EXPECT_EQ(runtime().exitCode(), 1) << reason;
         EXPECT_THAT(std::exchange(host().shownErrors, {}), ElementsAre(HasSubstr(reason)));
     };
-    expectStop(config.toJson(), "onXMLError: nowhere.json", {{"configURL", "nowhere.json"}});
-    expectStop("{\"lang\":", std::string("onXMLError: ") + configPath, {});
+    expectStop(config.toJson(), "nowhere.json", {{"configURL", "nowhere.json"}});
+    expectStop("{\"lang\":", "is not JSON", {});
     for (const char* key : {"css_filename", "assets_filename", "sounds", "relative_path", "debug_level"}) {
         Value lacking = config;
         lacking.erase(key);

@@ -74,6 +74,10 @@ void SdlInput::translate(const SDL_Event& event) {
     case SDL_TEXTEDITING:
         waiting_.add(raw::Composition{event.edit.text, event.edit.start});
         break;
+    case SDL_TEXTEDITING_EXT:
+        waiting_.add(raw::Composition{event.editExt.text, event.editExt.start});
+        SDL_free(event.editExt.text);
+        break;
     case SDL_WINDOWEVENT:
         translateWindow(event.window);
         break;

@@ -58,6 +58,7 @@ void PointerRouter::moveTo(Point position) {
 
 void PointerRouter::press(double time) {
     cancelPress();
+    isPressEnded_ = false;
     const Route route = currentRoute();
     press_ = {route.front(), stage_.pointer, time};
 
@@ -67,8 +68,11 @@ void PointerRouter::press(double time) {
 }
 
 void PointerRouter::release(double time) {
-    if (!press_)
+    if (!press_) {
+        if (!std::exchange(isPressEnded_, false))
+            send(Mouse::Up, currentRoute());
         return;
+    }
     const Press press = *press_;
     const bool isSwipe = isFlick(press, time);
     const Route route = currentRoute();
@@ -76,7 +80,7 @@ void PointerRouter::release(double time) {
         press_.reset();
         send(Mouse::Up, route);
     } else {
-        cancelPress();
+        releaseWherePressed();
     }
 
     if (isSwipe)
@@ -88,6 +92,11 @@ void PointerRouter::release(double time) {
 void PointerRouter::cancelPress() {
     if (!press_)
         return;
+    isPressEnded_ = true;
+    releaseWherePressed();
+}
+
+void PointerRouter::releaseWherePressed() {
     const auto pressed = std::exchange(press_, std::nullopt)->target.lock();
     send(Mouse::Up, routeFrom(pressed && pressed->stage() ? pressed.get() : &stage_));
 }

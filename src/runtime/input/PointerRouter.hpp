@@ -18,7 +18,7 @@ public:
     void handle(const raw::Wheel& wheel);
     void handle(const raw::Swipe& swipe);
 
-    /// Ends a press whose own release will never come: Up is sent, and no click.
+    /// Ends a press whose own release may never come: Up is sent, and no click.
     void cancelPress();
     /// Sends RollOut and RollOver for what has moved, appeared or gone under the pointer.
     void updateHover();
@@ -34,6 +34,7 @@ private:
     void moveTo(Point position);
     void press(double time);
     void release(double time);
+    void releaseWherePressed();
     void click(const Press& press, const Route& route);
     bool isFlick(const Press& press, double time) const;
 
@@ -46,6 +47,8 @@ private:
     bool isPointerPresent_ = false;
     Modifiers modifiers_;
     std::optional<Press> press_;
+    /// Up has been sent for the last press, so its own release must not send another.
+    bool isPressEnded_ = false;
     /// The press of the last click, while another could make it a double click.
     std::optional<Press> lastClick_;
     /// The route under the pointer, as its objects were last told.

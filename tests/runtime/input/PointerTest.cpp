@@ -131,6 +131,9 @@ TEST_F(PointerTest, APressAlwaysEndsEvenOutsideTheWindowOrWithTheFocusLost) {
     setActive(false);
     release(onA);
     EXPECT_THAT(heard(), ElementsAre("up a", "up panel", "up stage", "deactivated"));
+
+    release(onB);
+    EXPECT_THAT(heard(), ElementsAre("up b", "up panel", "up stage"));
 }
 
 TEST_F(PointerTest, ADragKeepsItsGripAndItsLimitsAndIsNoSwipe) {
