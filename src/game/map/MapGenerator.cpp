@@ -98,8 +98,17 @@ Filters reliefOf(int layer) {
         layer == numLayers
             ? DropShadowFilter{.blurX = 3, .blurY = 3, .distance = 5, .alpha = 0.5}
             : DropShadowFilter{.blurX = height, .blurY = height, .distance = height, .alpha = 0.5 + 0.01 * height};
-    return {shadow, BevelFilter{.blurX = 2, .blurY = 2, .distance = 2, .angle = 45, .strength = 1},
-            GlowFilter{.color = 0x000000, .blurX = 2, .blurY = 2, .strength = 1, .alpha = 1}};
+    // Sunlight and dark earth, both half clear: opaque white and black would make every edge a cut-out.
+    const BevelFilter bevel{.blurX = 2,
+                            .blurY = 2,
+                            .distance = 2,
+                            .angle = 45,
+                            .strength = 1,
+                            .highlightColor = 0xFFF8B8,
+                            .highlightAlpha = 0.4,
+                            .shadowColor = 0x14240C,
+                            .shadowAlpha = 0.3};
+    return {shadow, bevel, GlowFilter{.color = 0x000000, .blurX = 2, .blurY = 2, .strength = 1, .alpha = 1}};
 }
 
 std::shared_ptr<Bitmap> drawPicture(const TerrainGrid& terrain) {
