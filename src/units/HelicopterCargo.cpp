@@ -81,8 +81,10 @@ void Helicopter::setDown() {
     state = UnitState::Fly;
     const auto cargo = share(std::exchange(targetUnit_, nullptr));
     cargo->setDownAt(position());
-    if (cargo->type == UnitType::Civilian && isUnitOn(TerrainType::WaterDeep)) {
-        cargo->showIcon(IconFrame::Drowning);
+    const TerrainCell* ground = cellUnderUnit();
+    if (cargo->type == UnitType::Civilian && ground &&
+        (ground->type == TerrainType::WaterDeep || ground->isBurning())) {
+        cargo->showIcon(ground->isBurning() ? IconFrame::OnFire : IconFrame::Drowning);
         mapRoom->isDeadCivilian = true;
         mapRoom->calculateFinalScore();
     }

@@ -5,37 +5,42 @@ namespace kestrin {
 namespace {
 
 struct Speeds {
-    double running = 1;
-    double spraying = 1;
-    double cutting = 1;
+    double running;
+    double spraying;
+    double cutting;
 };
 
 constexpr Speeds inFire{0, 0, 0};
 constexpr Speeds onDeadGround{0.5, 0.8, 0.5};
 constexpr Speeds onScorchedGround{0.8, 0.4, 0.8};
+constexpr Speeds onOtherGround{1, 1, 1};
 
-constexpr PerTerrainType<Speeds> byType = [] {
-    PerTerrainType<Speeds> table;
-    // clang-format off
-    table[TerrainType::WaterDeep]    = {0.05, 0.05, 0.05};
-    table[TerrainType::WaterShallow] = {0.75, 1,    0.75};
-    table[TerrainType::Sand]         = {1.25, 1,    1.25};
-    table[TerrainType::Gravel]       = {1.5,  1.5,  1.5};
-    table[TerrainType::Road]         = {1.5,  1.5,  1.5};
-    table[TerrainType::Grass]        = {1,    0.9,  0.75};
-    table[TerrainType::Bush]         = {0.5,  0.4,  0.2};
-    table[TerrainType::Tree]         = {0.25, 0.15, 0.05};
-    table[TerrainType::Marsh]        = {0.3,  0.25, 0.2};
-    // clang-format on
-    return table;
-}();
+// clang-format off
+constexpr std::pair<TerrainType, Speeds> byType[] = {
+    {TerrainType::WaterDeep,    {0.05, 0.05, 0.05}},
+    {TerrainType::WaterShallow, {0.75, 1,    0.75}},
+    {TerrainType::Sand,         {1.25, 1,    1.25}},
+    {TerrainType::Gravel,       {1.5,  1.5,  1.5}},
+    {TerrainType::Road,         {1.5,  1.5,  1.5}},
+    {TerrainType::Grass,        {1,    0.9,  0.75}},
+    {TerrainType::Bush,         {0.5,  0.4,  0.2}},
+    {TerrainType::Tree,         {0.25, 0.15, 0.05}},
+    {TerrainType::Marsh,        {0.3,  0.25, 0.2}},
+};
+// clang-format on
 
 const Speeds& speedsOn(const TerrainCell& cell) {
     if (cell.isBurning())
         return inFire;
     if (cell.state >= CellState::Dead1 && cell.state <= CellState::Dead3)
         return onDeadGround;
-    return cell.state == CellState::Burnt ? onScorchedGround : byType[cell.type];
+    if (cell.state == CellState::Burnt)
+        return onScorchedGround;
+    for (const auto& [type, speeds] : byType) {
+        if (type == cell.type)
+            return speeds;
+    }
+    return onOtherGround;
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "units/UnitTest.hpp"
+
+namespace kestrin {
+namespace {
+
+class HoserTest : public UnitTest {
+protected:
+    /// Leaves the team connected to a hydrant at (100, 100).
+    void connectOn(const Scenery& scenery, const std::string& others = {}) {
+        play(scenery, "FireHydrant:100:100 Hoser:60:100 " + others);
+        drag({{60, 100}, {105, 105}});
+        secondsUntilArrival("Hoser0");
+        ASSERT_EQ(team().position(), (Point{100, 100} * room().mapScale));
+        ASSERT_EQ(team().state, UnitState::Spray);
+    }
+
+    void layHoseTo(Point end) {
+        drag({placeOf("Hoser0"), end});
+        secondsUntilArrival("Hoser0");
+    }
+
+    Unit& team() { return unit("Hoser0"); }
+    int hoseCells() {
+        return countCells([](const TerrainCell& cell) { return cell.unitWithHose != nullptr; });
+    }
+};
+
+TEST_F(HoserTest, AHoseSavesAHouse) {
+    const auto garden =
+        Scenery(TerrainType::Grass, 60, 40).with(TerrainType::Building, {155, 95, 10, 10}).lit({295, 0});
+    play(garden, "");
+    playToTheEnd();
+    EXPECT_NE(cellAt({160, 100}).state, CellState::Alive);
+
+    connectOn(garden.with(TerrainType::Sand, {90, 85, 45, 30}));
+    layHoseTo({150, 100});
+    playToTheEnd();
+    EXPECT_EQ(cellAt({160, 100}).state, CellState::Alive);
+}
+
+TEST_F(HoserTest, TheEndOfThePathClingsToWater) {
+    play(Scenery(TerrainType::Grass).with(TerrainType::WaterShallow, {200, 0, 10, 400}), "Hoser:100:100");
+    press(onStage({100, 100}));
+    for (const auto& [pointerX, markerX, action] : {std::tuple{205.0, 205, PlannedAction::Connect},
+                                                    {219, 205, PlannedAction::Connect},
+                                                    {225, 225, PlannedAction::Move},
+                                                    {200, 200, PlannedAction::Connect}}) {
+        move(onStage({pointerX, 100}));
+        EXPECT_EQ(team().endPoint->x(), markerX);
+        EXPECT_EQ(planOf("Hoser0"), action);
+    }
+    release(onStage({200, 100}));
+    EXPECT_EQ(team().state, UnitState::Run);
+    secondsUntilArrival("Hoser0");
+    EXPECT_EQ(team().state, UnitState::Spray);
+}
+
+TEST_F(HoserTest, TheLimitCountsTheWholeHoseAtAnyScale) {
+    for (const double scale : {1.0, 2.4}) {
+        useScale(scale);
+        connectOn(Scenery(TerrainType::Grass));
+        layHoseTo({190, 100});
+        press(onStage({190, 100}));
+        move(onStage({600, 100}));
+        EXPECT_FALSE(room().isPaused()) << "the limit ends the drag";
+        release(onStage({600, 100}));
+        secondsUntilArrival("Hoser0");
+        EXPECT_NEAR(placeOf("Hoser0").x, 280, 1e-6);
+        EXPECT_EQ(hoseCells(), 36);
+        EXPECT_EQ(wetCells(), 155);
+    }
+}
+
+TEST_F(HoserTest, TeamsShareTheCellsThatTheyWet) {
+    connectOn(Scenery(TerrainType::Tree), "Hoser:100:160");
+    const TerrainCell& tree = cellAt({110, 100});
+    EXPECT_DOUBLE_EQ(tree.wetMultiplier, 0.4);
+    drag({{100, 160}, {100, 110}});
+    secondsUntilArrival("Hoser1");
+    EXPECT_DOUBLE_EQ(tree.wetMultiplier, 0.2);
+
+    choose("Hoser0", "unhookButton");
+    EXPECT_EQ(team().state, UnitState::Run);
+    EXPECT_EQ(tree.sharedWaterCounter, 1);
+    EXPECT_DOUBLE_EQ(tree.wetMultiplier, 0.2);
+    send("unit:DISABLE");
+    EXPECT_EQ(tree.wetMultiplier, 1);
+    EXPECT_EQ(wetCells(), 0);
+}
+
+TEST_F(HoserTest, BacksUpAlongItsHoseAndTakesItAllIn) {
+    connectOn(Scenery(TerrainType::Grass).with(TerrainType::Bush, {140, 0, 20, 400}));
+    drag({{100, 100}, {163, 137}, {190, 91}});
+    secondsUntilArrival("Hoser0");
+    choose("Hoser0", "backupButton");
+    wait(20);
+    EXPECT_LT(distance(team().position(), {100, 100}), 1);
+    EXPECT_EQ(team().state, UnitState::Spray);
+    EXPECT_EQ(hoseCells(), 0);
+
+    choose("Hoser0", "backupButton");
+    wait(5);
+    EXPECT_LT(distance(team().position(), {100, 100}), 1) << "the way to the hydrant is no hose";
+}
+
+TEST_F(HoserTest, ATapStopsAWalkingTeam) {
+    connectOn(Scenery(TerrainType::Grass));
+    drag({{100, 100}, {220, 100}});
+    wait(3);
+    click(onStage(placeOf("Hoser0")));
+    const Point stop = team().position();
+    wait(3);
+    EXPECT_EQ(team().position(), stop);
+    EXPECT_EQ(wetCells(), 155);
+}
+
+TEST_F(HoserTest, RetreatsFromFireButNotWhileTheGameIsHeld) {
+    connectOn(Scenery(TerrainType::Sand).with(TerrainType::Tree, {200, 110, 5, 5}), "Chopper:400:300");
+    layHoseTo({190, 100});
+    press(onStage({400, 300}));
+    ignite({200, 110});
+    wait(2);
+    EXPECT_EQ(team().x(), 190);
+    EXPECT_EQ(iconOf("Hoser0"), IconFrame::Working);
+
+    release(onStage({400, 300}));
+    EXPECT_TRUE(waitUntil([&] { return iconOf("Hoser0") == IconFrame::Retreating; }, 1));
+    wait(2);
+    EXPECT_NEAR(team().x(), 182.5, 0.5);
+    EXPECT_EQ(iconOf("Hoser0"), IconFrame::Working);
+}
+
+TEST_F(HoserTest, LosesItsHoseToFireAndCanLayAnother) {
+    connectOn(Scenery(TerrainType::Sand).with(TerrainType::Marsh, {130, 100, 5, 5}));
+    layHoseTo({220, 100});
+    ignite({130, 100});
+    EXPECT_EQ(team().state, UnitState::Run);
+    EXPECT_EQ(iconOf("Hoser0"), IconFrame::HoseBurnt);
+    EXPECT_EQ(wetCells(), 0);
+    EXPECT_EQ(cellAt({130, 100}).typeOverride, Look::HoseFire);
+
+    drag({{220, 100}, {160, 140}, {100, 110}});
+    EXPECT_EQ(hoseCells(), 0);
+    EXPECT_EQ(cellAt({130, 100}).typeOverride, Look::Own);
+    secondsUntilArrival("Hoser0");
+    EXPECT_EQ(team().state, UnitState::Spray);
+}
+
+TEST_F(HoserTest, LosesEverythingByWalkingIntoFire) {
+    connectOn(Scenery(TerrainType::Road).with(TerrainType::Marsh, {160, 100, 5, 5}));
+    ignite({160, 100});
+    // At this speed the team outruns its own look-out.
+    tweens().setTimeScale(8);
+    drag({{100, 100}, {220, 100}});
+    EXPECT_TRUE(waitUntil([&] { return team().state == UnitState::Run; }, 2));
+    EXPECT_EQ(iconOf("Hoser0"), IconFrame::OnFire);
+    EXPECT_EQ(hoseCells() + wetCells(), 0);
+}
+
+} // namespace
+} // namespace kestrin
