@@ -10,10 +10,11 @@ file(GLOB map_makers
 foreach(source IN LISTS level_sources)
     cmake_path(GET source STEM level)
     set(map ${KESTRIN_CONTENT_DIR}/content/map-${level}.map)
+    set(picture ${KESTRIN_CONTENT_DIR}/content/map-${level}.jpg)
     set(copy ${KESTRIN_CONTENT_DIR}/levels/${level}.svg)
     add_custom_command(
-        OUTPUT ${map} ${copy}
-        COMMAND kestrin-mapgen --content ${PROJECT_SOURCE_DIR} ${source} ${map}
+        OUTPUT ${map} ${picture} ${copy}
+        COMMAND kestrin-mapgen --content ${PROJECT_SOURCE_DIR} ${source} ${map} --picture ${picture} --size 760x459
         COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
         DEPENDS ${source} ${map_makers}
         COMMENT "Generating map ${level}")

@@ -148,7 +148,7 @@ def rows():
         all_icons(),
         [rating_star("smallStar", 13), rating_star("largeStar", 34)] + hint_marks(),
         [bomber_plate()], [bomber_rim()],
-        [reward("bomberReward", [aircraft.airframe()]), reward("helicopterReward", [at(3, 0, aircraft.cabin(), aircraft.rotor())]),
+        [reward("bomberReward", [aircraft.airframe()]), reward("helicopterReward", [at(3, 0, aircraft.cabin(), *aircraft.rotor())]),
          symbol("ribbon", 420, 48, plate(420, 48, PINE))],
         [card("worldCard", 188, 272)],
         [card("levelCard", 360, 316, window=(12, 12, 336, 202))],

@@ -101,12 +101,32 @@ void focus(Driver& driver, Arguments& arguments) {
     driver.setActive(choose<bool>(arguments.word(), {{"on", true}, {"off", false}}, "state"));
 }
 
-void send(Driver& driver, Arguments& arguments) {
-    const std::string eventString = arguments.rest();
+void sendFromRoot(Driver& driver, const std::string& eventString) {
     const auto sender = share(driver.application().rootComponent());
     if (!sender)
         throw ScriptError("there is no root component");
     runEvent([&] { sender->dispatchNuboEvent(eventString); });
+}
+
+void send(Driver& driver, Arguments& arguments) {
+    sendFromRoot(driver, arguments.rest());
+}
+
+void level(Driver& driver, Arguments& arguments) {
+    constexpr double patience = 10;
+    const std::string world = formatNumber(arguments.number());
+    const std::string opener = "level-" + world + '_' + formatNumber(arguments.number());
+    if (!driver.findNode(opener))
+        throw ScriptError("there is no such level");
+
+    // A card cannot be reached from inside a level either.
+    if (driver.findNode("playScreen")) {
+        sendFromRoot(driver, "pages:worldPages");
+        driver.waitUntil([&] { return !driver.findNode("playScreen"); }, patience);
+    }
+    sendFromRoot(driver, opener + ":OPEN");
+    if (!driver.waitUntil([] { return ostrel::isMapScreen; }, patience))
+        throw ScriptError("the level did not start");
 }
 
 void listen(Driver& driver, Arguments& arguments) {
@@ -183,6 +203,7 @@ constexpr Choice<Command> commands[] = {
     {"type", type},
     {"resize", resize},
     {"focus", focus},
+    {"level", level},
     {"send", send},
     {"listen", listen},
     {"get", get},

@@ -4,14 +4,11 @@
 #include "runtime/core/Number.hpp"
 #include "runtime/core/Strings.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace kestrin {
 
 namespace {
-
-constexpr std::array levelsPerWorld = {5, 15, 15};
 
 [[noreturn]] void refuse(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -70,6 +67,7 @@ Scope readHint(const XmlElement& element, const std::string& unitList) {
     if (side != "top" && side != "bottom")
         refuse("a hint's side is \"top\" or \"bottom\"");
     hint.values[side] = "true";
+    hint.values["anchor"] = side == "top" ? "TL" : "BL";
     return hint;
 }
 
@@ -96,41 +94,63 @@ Scope readLevel(const XmlElement& description) {
     if (level.texts["name"][0].empty())
         refuse("the level has no <name>");
 
-    level.values["steps"] = std::to_string(hints.size());
-    for (int step = 1; Scope & hint : hints)
-        hint.values["step"] = std::to_string(step++);
+    for (Scope& hint : hints)
+        hint.values[&hint == &hints.back() ? "isLast" : "hasNext"] = "true";
     return level;
+}
+
+Scope readWorld(const XmlElement& description) {
+    Scope world;
+    for (const auto& [name, value] : description.attributes())
+        world.values[name] = value;
+    if (!description.child(0))
+        refuse("a world has no <name>");
+    world.texts["worldName"] = readTranslations(*description.child(0));
+    return world;
 }
 
 } // namespace
 
 void LevelCatalogue::add(const std::string& name, const XmlElement& description) {
-    const int world = toInt(parseNumber(pieceOf(name, "_", 0)));
-    const int level = toInt(parseNumber(pieceOf(name, "_", 1)));
-    const bool isSaved =
-        world >= 0 && world < std::ssize(levelsPerWorld) && level >= 0 && level < levelsPerWorld[world];
-    if (!isSaved || name != std::to_string(world) + '_' + std::to_string(level))
-        refuse("the saved game has no such level");
-    worlds_[world][level] = readLevel(description);
+    if (name == "worlds") {
+        for (const auto& world : description.children())
+            worlds_.push_back(readWorld(*world));
+        return;
+    }
+    const auto numberAt = [&](std::size_t piece) { return toInt(parseNumber(pieceOf(name, "_", piece))); };
+    const int world = numberAt(0);
+    const int level = numberAt(1);
+    if (world < 0 || level < 0 || name != std::to_string(world) + '_' + std::to_string(level))
+        refuse("a description is named after its world and level, as 1_0.xml is");
+    levels_[{world, level}] = readLevel(description);
+}
+
+std::vector<Scope> LevelCatalogue::levelsOf(int world) const {
+    std::vector<Scope> levels(1, blankLevel());
+    for (const auto& [place, level] : levels_) {
+        if (place.first == world) {
+            levels.resize(place.second, blankLevel());
+            levels.push_back(level);
+        }
+    }
+    return levels;
 }
 
 Scope LevelCatalogue::game() const {
     Scope game;
     auto& allLevels = game.lists["level"];
-    for (int world = 0; world < std::ssize(levelsPerWorld); ++world) {
-        auto described = worlds_.contains(world) ? worlds_.at(world) : std::map<int, Scope>();
-        const int count = described.empty() ? 1 : described.rbegin()->first + 1;
-        std::vector<Scope> levels;
-        for (int number = 0; number < count; ++number) {
-            Scope level = described.contains(number) ? described[number] : blankLevel();
-            level.values.insert({{"world", std::to_string(world)},
-                                 {"level", std::to_string(number)},
-                                 {"number", std::to_string(number + 1)},
-                                 {"index", std::to_string(allLevels.size())}});
-            levels.push_back(level);
+    for (int worldID = 0; Scope world : worlds_) {
+        world.values["world"] = std::to_string(worldID);
+        for (int levelID = 0; Scope level : levelsOf(worldID++)) {
+            level.values = world.values;
+            level.texts.insert(world.texts.begin(), world.texts.end());
+            level.values["index"] = std::to_string(allLevels.size());
+            level.values["level"] = std::to_string(levelID);
+            level.values["number"] = std::to_string(++levelID);
+            world.lists["level"].push_back(level);
             allLevels.push_back(level);
         }
-        game.lists["world"].push_back({.values = {{"world", std::to_string(world)}}, .lists = {{"level", levels}}});
+        game.lists["world"].push_back(world);
     }
     return game;
 }
