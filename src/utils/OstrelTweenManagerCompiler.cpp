@@ -46,6 +46,7 @@ double evaluateWithNames(std::string expression, const NUBO* focus, const Displa
     substitute("id", focus ? focus->id : notANumber);
     substitute("mainScale", ostrel::mainScale);
     substitute("dpiScale", ostrel::dpiScale);
+    substitute("landscapeScale", ostrel::landscapeScale);
     return evaluateExpression(expression);
 }
 
