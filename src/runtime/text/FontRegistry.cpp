@@ -69,14 +69,3 @@ void FontRegistry::setLanguage(std::string_view code) {
 }
 
 } // namespace kestrin
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its patterns by offsets, which the leak checker cannot follow, so it takes live fonts for lost.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
