@@ -56,7 +56,7 @@ MapRoom::MapRoom() : units(std::make_shared<UnitsLayer>()) {
 MapRoom::~MapRoom() = default;
 
 void MapRoom::initNubo() {
-    levelDetails = share(dynamic_cast<MapDetails*>(slot({0, 0, 0})));
+    levelDetails = recordAt(0, 0);
     if (!levelDetails) {
         report("the map room " + nameID + " has no level record");
         levelDetails = std::make_shared<MapDetails>();
@@ -188,16 +188,20 @@ void MapRoom::measureScale() {
     mapScale = blitSize / TerrainGrid::plainCellSide;
 }
 
+std::shared_ptr<const MapDetails> MapRoom::recordAt(int world, int level) const {
+    return share(dynamic_cast<MapDetails*>(slot({0, world, level})));
+}
+
 void MapRoom::selectLevel(const std::string& place) {
     const double world = parseNumber(pieceOf(place, "-", 0));
     const double level = parseNumber(pieceOf(place, "-", 1));
     const bool isPlace = kestrin::contains(place, "-") && world == toInt(world) && level == toInt(level);
-    const auto* record = isPlace ? dynamic_cast<MapDetails*>(slot({0, toInt(world), toInt(level)})) : nullptr;
+    const auto record = isPlace ? recordAt(toInt(world), toInt(level)) : nullptr;
     if (!record) {
         report("there is no level \"" + place + "\" to load");
         return;
     }
-    levelDetails = share(record);
+    levelDetails = record;
     ostrel::worldID = world_ = toInt(world);
     ostrel::levelID = level_ = toInt(level);
     // A level that still burns, or is still on its way, must not end under the new one's numbers.
@@ -215,6 +219,9 @@ void MapRoom::loadMap() {
     forceClose();
     if (isDisposed())
         return;
+    // The editor may have rebuilt the record since it was chosen.
+    if (const auto record = recordAt(world_, level_))
+        levelDetails = record;
     ostrel::worldID = world_;
     ostrel::levelID = level_;
     parts_->score.readHighscore();

@@ -87,6 +87,7 @@ private:
     void initMapRoom();
     void declarePartFields();
     void measureScale();
+    std::shared_ptr<const MapDetails> recordAt(int world, int level) const;
     void selectLevel(const std::string& place);
     void cancelStart();
     void mapDataLoaded(MapData map);
