@@ -39,11 +39,13 @@ void TileLayer::BlitIt(const TerrainCell& cell, Look look, bool force) {
     const int gy = cell.j / cellsPerTile;
     if (gx >= gridX_ || gy >= gridY_)
         return;
-    if (const Bitmap* blit = blitTerrain_->lookOf(cell, look)) {
-        const MapTile& tile = tiles_[gx * gridY_ + gy];
-        tile.overlay->copyPixels(*blit, blit->rect(), cell.i * cellSide_ - tile.area.x,
-                                 cell.j * cellSide_ - tile.area.y);
-    }
+    const Bitmap* blit = blitTerrain_->lookOf(cell, look);
+    if (!blit)
+        return;
+    const auto& [area, picture, overlay] = tiles_[gx * gridY_ + gy];
+    if (!overlay->bitmap())
+        overlay->setBitmap(std::make_shared<Bitmap>(area.width, area.height));
+    overlay->bitmap()->copyPixels(*blit, blit->rect(), cell.i * cellSide_ - area.x, cell.j * cellSide_ - area.y);
 }
 
 void TileLayer::paintPart(Bitmap& target, Point corner) const {
@@ -52,7 +54,8 @@ void TileLayer::paintPart(Bitmap& target, Point corner) const {
         if (place.intersected(target.rect()).isEmpty())
             continue;
         target.copyPixels(*tile.picture, tile.picture->rect(), place.x, place.y);
-        target.draw(*tile.overlay, Matrix::translation(place.x, place.y), false);
+        if (const auto& overlay = tile.overlay->bitmap())
+            target.draw(*overlay, Matrix::translation(place.x, place.y), false);
     }
 }
 
@@ -66,14 +69,12 @@ void TileLayer::addTile(const PixelRect& area, const Bitmap& mapPicture) {
     picture->draw(mapPicture, Matrix::scaling(scale, scale).then(Matrix::translation(-area.x, -area.y)), false);
     picture->fillRect({enlarged(mapPicture.width()) - area.x, 0, area.width, area.height}, beyondTheMap);
     picture->fillRect({0, enlarged(mapPicture.height()) - area.y, area.width, area.height}, beyondTheMap);
-    const auto overlay = std::make_shared<Bitmap>(area.width, area.height);
-    tiles_.push_back({area, picture, overlay});
 
     const auto tile = addNew<Container>();
     tile->setPosition({double(area.x), double(area.y)});
     tile->setCacheAsBitmap(true);
     tile->addNew<Image>(picture, false);
-    tile->addNew<Image>(overlay);
+    tiles_.push_back({area, picture, tile->addNew<Image>()});
 }
 
 } // namespace kestrin

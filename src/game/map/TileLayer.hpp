@@ -5,6 +5,8 @@
 
 namespace kestrin {
 
+class Image;
+
 /// The landscape: the map's picture cut into square tiles, each under an overlay that shows the cells that have
 /// changed.
 class TileLayer : public Container {
@@ -27,7 +29,8 @@ private:
     struct MapTile {
         PixelRect area;
         std::shared_ptr<Bitmap> picture;
-        std::shared_ptr<Bitmap> overlay;
+        /// Gets its bitmap when the first of its cells changes.
+        std::shared_ptr<Image> overlay;
     };
 
     void addTile(const PixelRect& area, const Bitmap& mapPicture);

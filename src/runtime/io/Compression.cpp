@@ -32,7 +32,10 @@ Result<std::string> inflateBytes(std::string_view stream, std::size_t maxBytes) 
     state.next_in = reinterpret_cast<const Bytef*>(stream.data());
     state.avail_in = static_cast<uInt>(stream.size());
 
+    // Room that is never written costs no memory, while growing would copy megabytes again and again.
+    constexpr std::size_t bestRatio = 1032;
     std::string bytes;
+    bytes.reserve(std::min(maxBytes, stream.size() * bestRatio));
     std::array<char, 64 * 1024> chunk;
     for (int status = Z_OK; status != Z_STREAM_END;) {
         state.next_out = reinterpret_cast<Bytef*>(chunk.data());
