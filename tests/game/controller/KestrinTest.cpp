@@ -1,0 +1,182 @@
+#include "game/GameClasses.hpp"
+#include "game/SavedGame.hpp"
+#include "runtime/io/LocalStore.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+#include "support/ostrel/LayoutTest.hpp"
+#include "ui/core/PAGES.hpp"
+#include "ui/core/TEXT.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace kestrin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Controller : public LayoutTest {
+protected:
+    Controller() {
+        registerGameClasses();
+        std::filesystem::create_directories(content.path() + "/content/shared");
+        std::filesystem::copy(builtContentRoot() + "/content/shared/sounds", content.path() + "/content/shared/sounds");
+        content.write("shared/libraries/icons.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+            <g id="icon" data-class="NUBO"><rect data-frame="1-4" width="5" height="5"/></g></svg>)");
+        useLibraries("ui_core Kestrin icons");
+    }
+
+    /// Starts the game anew on whatever the store holds.
+    void start(const std::string& screen = "") {
+        ostrel::savedGameInfo = nullptr;
+        build(R"(<NUBO-stage>
+                   <Kestrin-game PROPERTY-_signalList="game" EVENT-_deactivateEvent="menu:SHOW"/>
+                   <NUBO-button><NUBO-plate/><icon-icon/></NUBO-button>)" +
+              screen + "</NUBO-stage>");
+    }
+
+    void finishLevel(int world, int level, double score, int stars) {
+        ostrel::worldID = world;
+        ostrel::levelID = level;
+        root().setField("score", score);
+        root().setField("starCount", stars);
+        send("game:LEVEL_COMPLETED game:RESUME");
+    }
+
+    static Value onDisk() { return LocalStore("Kestrin").data(); }
+};
+
+TEST_F(Controller, MendsTheStoreKeyByKeyAndUnlocksEveryLevel) {
+    store.write("Kestrin.json", R"({"globalVolume":0, "globalMusic":"loud", "numGamesPlayedInARow":7, "other":1,
+                                    "world0":[{"isLocked":true,"highscore":55.5,"starCount":2}, 3], "world1":{}})");
+    listen("music");
+    start();
+    EXPECT_THAT(heard, ElementsAre("music:SOUND_OFF:", "music:MUSIC_ON:", "music:PLAY_MIX:"));
+    const Value saved = onDisk();
+    EXPECT_EQ(saved.get("world0").toJson(), R"([{"isLocked":false,"highscore":55.5,"starCount":2},)"
+                                            R"({"isLocked":false,"highscore":0,"starCount":0}])");
+    EXPECT_EQ(saved.get("world1").list().size(), 15u);
+    EXPECT_EQ(saved.get("numGamesPlayedInARow"), Value(0));
+    EXPECT_EQ(saved.get("other"), Value(1));
+}
+
+TEST_F(Controller, StoresOnlyBetterResultsWithAStarAndShowsThemAfterARestart) {
+    start();
+    finishLevel(2, 3, 40, 1);
+    finishLevel(2, 3, 87.5, 3);
+    finishLevel(2, 3, 87.5, 2);
+    finishLevel(2, 4, 10, 0);
+    start(R"(<TEXT-total EVENT-_completeEvent="game:GET_TOTAL_STARS:world2"/>
+             <NUBO-card EVENT-_completeEvent="game:GET_LEVEL_DETAILS:world2:3">
+               <PAGES-lock><NUBO-open/><NUBO-locked/></PAGES-lock><a/><b/><c/><NUBO-pieces><d/><NUBO-padlock/></NUBO-pieces><e/>
+               <NUBO-stars><icon-first/><icon-second/><icon-third/></NUBO-stars><TEXT-best/>
+             </NUBO-card>
+             <NUBO-bare EVENT-_completeEvent="game:GET_LEVEL_DETAILS:world2:3 game:GET_WORLD_DETAILS game:CHECK_RATING
+                                              game:CHECK_LEVELS_COMPLETED:world2 game:GET_LEVEL_DETAILS:world9:1"/>)");
+    EXPECT_EQ(node<TEXT>("total")._content, "3/45");
+    EXPECT_EQ(node<TEXT>("best")._content, "Highscore: 87.5%");
+    EXPECT_EQ(node("third").currentFrame(), 2);
+    EXPECT_EQ(node<PAGES>("lock").currentID, 0);
+    EXPECT_FALSE(node("padlock").visible());
+    EXPECT_EQ(SavedGame().level(2, 4)->highscore, 0);
+}
+
+TEST_F(Controller, CyclesTheSpeedAndTogglesTheSettings) {
+    start();
+    const std::tuple<std::string, double, int, bool> steps[] = {
+        {"TOGGLE", 2, 2, false}, {"TOGGLE", 0.5, 4, false}, {"TOGGLE", 1, 1, false}, {"10", 10, 1, true},
+        {"UPDATE", 10, 3, true}, {"TOGGLE", 1, 1, false},   {"", 0, 1, false},       {"TOGGLE_OFF", 1, 1, false}};
+    for (const auto& [info, speed, frame, isBurnOut] : steps) {
+        node("button").dispatchNuboEvent("game:SPEED:" + info);
+        EXPECT_EQ(std::tuple(tweens().timeScale(), node("icon").currentFrame(), ostrel::isBurnOut),
+                  std::tuple(speed, frame, isBurnOut));
+    }
+
+    listen("soundFX music");
+    node("button").dispatchNuboEvent(
+        "game:MUSIC:TOGGLE_NORMAL_MUSIC game:MUSIC:TOGGLE_ADAPTIVE_MUSIC game:SOUND:TOGGLE");
+    EXPECT_THAT(heard, ElementsAre("music:MUSIC_OFF:", "music:ADAPTIVE_MUSIC_ON:", "soundFX:SOUND_OFF:"));
+    EXPECT_EQ(node("icon").currentFrame(), 2);
+    EXPECT_EQ(onDisk().get("globalVolume"), Value(0));
+}
+
+TEST_F(Controller, CountsLevelStartsAndAsksForARatingEveryTenth) {
+    start();
+    listen("GA pages ratingPage");
+    send("game:CHECK_IF_FIRST_PLAY game:LEVEL_STARTED game:CHECK_IF_FIRST_PLAY");
+    EXPECT_THAT(heard,
+                ElementsAre("pages:4:", "GA:TRACK_EVENT:Days2GamesRatio-0000days_0001games",
+                            "GA:TRACK_EVENT:TotalDays-0000_totalDays", "GA:TRACK_EVENT:TotalGames-0001_totalGames",
+                            "GA:TRACK_EVENT:GamesInARow-01_gamesInARow"));
+    for (int game = 2; game <= 20; ++game) {
+        send(game == 15 ? "game:RATE game:LEVEL_STARTED" : "game:LEVEL_STARTED");
+        finishLevel(0, 0, 0, 0);
+    }
+    EXPECT_THAT(heard, Contains("ratingPage:0:").Times(1));
+}
+
+TEST_F(Controller, LeadsOnToTheNextLevelOnce) {
+    start();
+    listen("worldPages menuBootCamp menuMissions1 menuMissions2");
+    for (const auto& [world, level] : {std::pair{0, 1}, {0, 4}, {2, 14}}) {
+        finishLevel(world, level, 0, 0);
+        send("game:AUTO_NEXT_LEVEL:true game:SHOW_NEXT_LEVEL game:SHOW_NEXT_LEVEL");
+    }
+    EXPECT_THAT(heard, ElementsAre("worldPages:1:", "menuBootCamp:2:", "worldPages:2:", "menuMissions1:0:"));
+}
+
+TEST_F(Controller, PausesALevelWhenTheWindowLosesTheFocus) {
+    start();
+    listen("menu");
+    setActive(false);
+    setActive(true);
+    EXPECT_THAT(heard, IsEmpty());
+
+    bool hasRun = false;
+    tweens().delayedCall(0.5, [&] { hasRun = true; });
+    ostrel::isMapScreen = true;
+    setActive(false);
+    setActive(true);
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("menu:SHOW:"));
+    EXPECT_FALSE(hasRun);
+}
+
+TEST_F(Controller, SharesOnlyWhereAnEndpointIsSet) {
+    start();
+    send("game:FACEBOOK");
+    ostrel::configParams["share_endpoint"] = "https://share.example/feed";
+    ostrel::configParams["share_app_id"] = "4&2";
+    send("game:FACEBOOK");
+    ASSERT_EQ(host().openedLinks.size(), 1u);
+    EXPECT_THAT(
+        host().openedLinks[0].url,
+        testing::StartsWith("https://share.example/feed?app_id=4%262&link=&picture=&name=Kestrin&caption=%3Cb"));
+}
+
+TEST_F(Controller, TheCarouselSlidesClampsAndComesBackOnItsCard) {
+    listen("log");
+    start(
+        R"(<LevelSlider-menu PARAM-_mainWidth="300" EVENT-_updateEvent="log:id"><square-a/><square-b/><square-c/></LevelSlider-menu>)");
+    EXPECT_EQ(centreOf(node("a")), (Point{400, 240}));
+
+    send("menu:9");
+    wait(0.5);
+    EXPECT_FALSE(node("menu").mouseChildren);
+    wait(0.2);
+    EXPECT_TRUE(node("menu").mouseChildren);
+    EXPECT_EQ(centreOf(node("c")), (Point{400, 240}));
+
+    swipe(1);
+    send("menu:DISABLE menu:--");
+    swipe(1);
+    ostrel::rootNubo->refreshNubo(false);
+    resize(1000, 480);
+    EXPECT_EQ(centreOf(node("b")), (Point{500, 240}));
+    EXPECT_THAT(heard, ElementsAre("log:0:", "log:2:", "log:1:", "log:1:"));
+}
+
+} // namespace
+} // namespace kestrin
