@@ -7,6 +7,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
 #include "ui/core/NUBO.hpp"
+#include "ui/editor/EditorClasses.hpp"
 
 namespace kestrin {
 
@@ -24,6 +25,7 @@ Application::~Application() {
 
 void Application::registerClasses() {
     registerUiClasses();
+    registerEditorClasses();
     registerGameClasses();
 }
 
