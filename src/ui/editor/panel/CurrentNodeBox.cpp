@@ -49,7 +49,7 @@ CurrentNodeBox::CurrentNodeBox(Edits& edits, const NUBO& node)
 
     add_attribute->setY(typeHolder_->y() + typeHolder_->height());
     layOut();
-    setPosition({10, -height() - 5});
+    setPosition({10, -localBounds().bottom() - 5});
 }
 
 void CurrentNodeBox::addTabs() {

@@ -60,7 +60,7 @@ void InspectorPanel::addParent(const NUBO& node) {
     addChildAt(parent_line, childIndex(current_node.get()));
 
     parent_node = addNew<ParentNodeBox>(*parent);
-    parent_node->setPosition({current_node->nameBox().centre().x - parent_node->width(), -parent_node->height() - 100});
+    parent_node->setPosition({current_node->nameBox().centre().x - parent_node->width(), -parent_node->localBounds().bottom() - 100});
     controls::onClick(*parent_node, this, &InspectorPanel::CLICK_parent);
 }
 
