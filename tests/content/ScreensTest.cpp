@@ -1,0 +1,200 @@
+#include "drive/Driver.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/io/Files.hpp"
+#include "runtime/io/XmlElement.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+#include "support/runtime/HeadlessTest.hpp"
+#include "ui/core/NUBO.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string tour() {
+    return *readFile(KESTRIN_TESTS_DIR "/content/tour.drive");
+}
+
+void visit(const XmlElement& element, const std::function<void(const XmlElement&)>& use) {
+    use(element);
+    for (const auto& child : element.children())
+        visit(*child, use);
+}
+
+void forEachScreenElement(const std::function<void(const XmlElement&)>& use) {
+    for (const char* folder : {"/content/screens", "/content/parts", "/content/levels"}) {
+        for (const auto& file : fs::directory_iterator(builtContentRoot() + folder))
+            visit(**XmlElement::parse(*readFile(file.path())), use);
+    }
+}
+
+/// The shipped game.
+class ScreensTest : public testing::Test, public TestFolders {
+protected:
+    void start(const TextMap& launchParams = {}, const std::string& root = builtContentRoot()) {
+        game.reset();
+        game.emplace(LaunchOptions{{root, store.path()}, {800, 480}, launchParams}, output);
+        ASSERT_TRUE(game->start());
+    }
+
+    void play(const std::string& script) {
+        if (!game)
+            start();
+        const Result<> outcome = game->run(script);
+        EXPECT_TRUE(outcome) << outcome.reason();
+    }
+
+    void expectAtRestInAMenu() {
+        play(R"(wait 3
+                expect pages currentID 1
+                expect curtain visible false
+                expect hub isMapScreen false
+                expect hub isBurnOut false
+                expect music musicType "NORMAL")");
+        EXPECT_EQ(tweens().timeScale(), 1);
+        EXPECT_EQ(tweens().waitingCallCount(), 0u);
+    }
+
+    int framesPaintedInThreeSeconds() {
+        game->screenshot();
+        const int before = game->host().presentedFrames;
+        for (int frame = 0; frame < 3 * Driver::framesPerSecond; ++frame) {
+            game->runFrames();
+            game->screenshot();
+        }
+        return game->host().presentedFrames - before;
+    }
+
+    /// Plays the tour, and gives a digest of the stage before each click.
+    std::vector<std::pair<std::string, std::size_t>> picturesOfTour() {
+        std::vector<std::pair<std::string, std::size_t>> pictures;
+        for (const std::string& line : split(tour(), "\n")) {
+            if (line.starts_with("click")) {
+                if (DisplayObject* score = game->findNode("score"))
+                    score->setVisible(false);
+                const auto pixels = game->screenshot().pixels();
+                const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+                pictures.emplace_back(line, std::hash<std::string_view>()(bytes));
+            }
+            play(line);
+        }
+        return pictures;
+    }
+
+    std::ostringstream output;
+    std::optional<Driver> game;
+};
+
+TEST_F(ScreensTest, ThePointerAloneReachesEveryButton) {
+    testing::internal::CaptureStderr();
+    play(tour());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(game->host().isFullScreen);
+    EXPECT_THAT(game->host().clipboard, HasSubstr("Kestrin"));
+    EXPECT_THAT(game->host().openedLinks, testing::IsEmpty());
+
+    forEachScreenElement([script = tour()](const XmlElement& element) {
+        const std::string name = pieceOf(element.name(), "-", 1);
+        const bool isReached = contains(script, "click " + name) || contains(script, "release " + name);
+        EXPECT_TRUE(isReached || !element.hasAttribute("CLICK_DISPATCH")) << name;
+    });
+}
+
+TEST_F(ScreensTest, DebugModeLooksTheSameAndLogsNoError) {
+    start();
+    const auto plain = picturesOfTour();
+
+    game.reset();
+    fs::remove(store.path() + "/Kestrin.json");
+    testing::internal::CaptureStderr();
+    start({{"isDebugMode", "true"}});
+    // All that the shell shows besides the root layout is the console and the editor.
+    for (const auto& layer : std::vector(ostrel::rootNubo->parent()->children())) {
+        if (layer != ostrel::rootNubo)
+            layer->removeFromParent();
+    }
+    const auto debug = picturesOfTour();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("ERROR")));
+    EXPECT_THAT(debug, testing::ElementsAreArray(plain));
+}
+
+TEST_F(ScreensTest, ATextInOneLanguageIsInAll) {
+    forEachScreenElement([](const XmlElement& element) {
+        // A word may be the same as in English, but not in another script.
+        const auto isIn = [&](const std::string& code) { return element.hasAttribute("PARAM+" + code + "-_content"); };
+        const bool isWords = element.attribute("PARAM-_content").size() > 2;
+        const bool namesALanguage = element.toXml().find("-_cssTag=\"lead\"/>") != std::string::npos;
+        if (isWords && !namesALanguage) {
+            EXPECT_TRUE(isIn("RU") && isIn("CN") && isIn("JP") && isIn("IN")) << element.toXml();
+        }
+    });
+}
+
+TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
+    for (const char* script : {
+             "click speedButton\nclick pauseButton\nwait 0.3\nclick quitButton\nclick quitButton",
+             "click burnOutButton\nfocus off\nwait 0.1\nfocus on\nclick quitButton\nfocus off\nwait 0.1\nfocus on",
+             "click pauseButton\nwait 0.3\nclick restartButton\nfocus off\nfocus on\nwait 0.3\nclick quitButton",
+             "send map:DEAD_UNIT\nwait 0.5\nclick nextButton\nclick nextButton\nfocus off\nclick backButton\nfocus on",
+             "click burnOutButton\nsend map:DEAD_CIVILIAN\nwait 0.1\nclick leaveButton",
+         }) {
+        SCOPED_TRACE(script);
+        play("level 0 0");
+        play(script);
+        expectAtRestInAMenu();
+    }
+}
+
+TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
+    fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(content.path() + "/content/map-0_0.map");
+    start({}, content.path());
+    play("click startButton\nwait 3\nclick backButton");
+    expectAtRestInAMenu();
+}
+
+TEST_F(ScreensTest, HintsLetPressesThroughAndThePauseDoesNot) {
+    play("level 0 0\nwait 0.5");
+    const auto holdsTheFire = [&](Point point) {
+        game->press(point);
+        const int painted = framesPaintedInThreeSeconds();
+        game->release(point);
+        return painted < 5;
+    };
+    EXPECT_TRUE(holdsTheFire(Driver::centreOf(*game->findNode("paper"))));
+
+    play("focus off\nfocus on\nclick 20 240\nwait 1.5");
+    EXPECT_EQ(framesPaintedInThreeSeconds(), 0);
+}
+
+TEST_F(ScreensTest, StillScreensPaintNothing) {
+    for (const char* script : {"", "send pages:worldPages", "click worldCard-1", "level 0 0\nsend map:DEAD_UNIT"}) {
+        play(script);
+        play("wait 2");
+        EXPECT_EQ(framesPaintedInThreeSeconds(), 0) << script;
+    }
+}
+
+TEST_F(ScreensTest, TheTenthGameAsksForARatingOverItsResults) {
+    store.write("Kestrin.json", R"({"numGamesPlayed": 9})");
+    start({{"rate_link", "https://example.org/rate"}});
+    play(R"(level 0 0
+            send map:DEAD_UNIT
+            wait 0.5
+            click likeButton
+            wait 0.1
+            click leaveButton)");
+    expectAtRestInAMenu();
+    ASSERT_EQ(game->host().openedLinks.size(), 1u);
+    EXPECT_EQ(game->host().openedLinks[0].url, "https://example.org/rate");
+}
+
+} // namespace
+} // namespace kestrin
