@@ -84,10 +84,11 @@ def header(width, sky, far, near):
     """The head of a panel: a ridge, with firs at both ends that leave the middle to the title."""
     ridge = (f"M0 {HEADER}V46L{width * 0.13:g} 28 {width * 0.3:g} 56 {width * 0.5:g} 64 {width * 0.72:g} 54 "
              f"{width * 0.88:g} 24 {width} 44V{HEADER}Z")
-    firs = [fir(x, HEADER, height, near) for offset, height in [(12, 42), (28, 30), (42, 20)]
+    firs = [fir(x, HEADER, height, near) for offset, height in [(17, 42), (33, 30), (46, 20)]
             for x in (offset, width - offset)]
-    return group(shape(f"M0 {HEADER}V18Q0 0 18 0H{width - 18}Q{width} 0 {width} 18V{HEADER}Z", sky),
-                 shape(ridge, far), *firs, box(0, HEADER - 1, width, 4, AMBER))
+    arch = f"M2 {HEADER}V18Q2 2 18 2H{width - 18}Q{width - 2} 2 {width - 2} 18V{HEADER}"
+    return group(shape(arch, sky), shape(ridge, far), *firs, box(0, HEADER - 1, width, 4, AMBER),
+                 line(arch + "v3", CREAM, 4, cap="butt"))
 
 
 def panel(name, width, height):
@@ -115,7 +116,7 @@ def plate(width, height, colour, rim=CREAM):
 
 
 def bomber_plate():
-    plane = at(27, 24, aircraft.airframe(), scale=0.55, turn=-45)
+    plane = at(29, 24, aircraft.airframe(), scale=0.62, turn=-45)
     return symbol("bomberPlate", 150, 48, plane, frames=dict(
         charging=plate(150, 48, PINE), ready=plate(150, 48, mix(EMBER, BRICK, 0.5)), selected=plate(150, 48, DEEP)))
 

@@ -6,6 +6,7 @@
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 #include "ui/core/NUBO.hpp"
+#include "utils/Debugger.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -84,6 +85,8 @@ protected:
                 pictures.emplace_back(line, std::hash<std::string_view>()(bytes));
             }
             play(line);
+            if (HasFailure())
+                break;
         }
         return pictures;
     }
@@ -115,11 +118,9 @@ TEST_F(ScreensTest, DebugModeLooksTheSameAndLogsNoError) {
     fs::remove(store.path() + "/Kestrin.json");
     testing::internal::CaptureStderr();
     start({{"isDebugMode", "true"}});
-    // All that the shell shows besides the root layout is the console and the editor.
-    for (const auto& layer : std::vector(ostrel::rootNubo->parent()->children())) {
-        if (layer != ostrel::rootNubo)
-            layer->removeFromParent();
-    }
+    Debugger::debugger_mc->removeFromParent();
+    if (ostrel::editor)
+        ostrel::editor->removeFromParent();
     const auto debug = picturesOfTour();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("ERROR")));
     EXPECT_THAT(debug, testing::ElementsAreArray(plain));
@@ -153,7 +154,7 @@ TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
 }
 
 TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
-    fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive);
     fs::remove(content.path() + "/content/map-0_0.map");
     start({}, content.path());
     play("click startButton\nwait 3\nclick backButton");
