@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the backdrops in content/shared/images/ and the library of the logo and emblems. Name backdrops to make only those."""
+"""Writes the backdrops in content/shared/images/. Name backdrops to make only those."""
 
 import io
 import subprocess
@@ -13,7 +13,6 @@ sys.path.append(str(ROOT / "art/library"))
 import numpy as np
 from PIL import Image
 
-import title
 from paint import HEIGHT, WIDTH, document
 from scenes import SCENES
 
@@ -41,7 +40,6 @@ def compressed(picture):
 
 
 def main():
-    (ROOT / "shared/libraries/KestrinTitle.svg").write_text(f"<!-- Written by art/backdrops/build.py. -->\n{title.library()}\n")
     for name in sys.argv[1:] or SCENES:
         picture = rasterised(document(WIDTH, HEIGHT, *SCENES[name](Random(name))))
         (ROOT / f"content/shared/images/{name}.jpg").write_bytes(compressed(grained(picture)))

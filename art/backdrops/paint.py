@@ -54,7 +54,11 @@ def circle(x, y, radius):
     return f"M{x - r:.1f} {y:.1f}a{r} {r} 0 1 1 {2 * r} 0a{r} {r} 0 1 1 {-2 * r} 0Z"
 
 
-def document(width, height, *art):
+def definitions(*art):
+    """The gradients and clips that this art uses."""
     used = sorted(set(re.findall(r"url\(#([\w-]+)\)", "".join(art))))
-    return element("svg", element("defs", *(_definitions[name] for name in used)), *art,
-                   xmlns="http://www.w3.org/2000/svg", width=width, height=height)
+    return element("defs", *(_definitions[name] for name in used))
+
+
+def document(width, height, *art):
+    return element("svg", definitions(*art), *art, xmlns="http://www.w3.org/2000/svg", width=width, height=height)

@@ -5,7 +5,7 @@ from random import Random
 from buildings import church, cottage, flagpole, house, tent
 from fire import flames
 from nature import below, forest, lens, pines
-from paint import circle, clipped, document, fade, mirrored
+from paint import circle, clipped, fade, mirrored
 from palette import AMBER, BRICK, CREAM, DEEP, EMBER, GLOW, LAKE, MOSS, NIGHT, PINE
 from svg import at, box, disc, edge, group, shape
 
@@ -89,10 +89,5 @@ def town_emblem(dice):
                  shape("M0 180Q100 168 200 180V200H0Z", NIGHT))
 
 
-def library():
-    def symbol(name, art, x, y, size):
-        return group(*art, id=name, data_class="NUBO", data_bounds=f"0 0 {size}", transform=f"translate({x} {y})")
-
-    emblems = (symbol(f"emblem{i}", draw(Random(i)), 10 + 210 * i, 170, "200 200")
-               for i, draw in enumerate((camp_emblem, lake_emblem, town_emblem)))
-    return document(640, 380, box(0, 0, 640, 380, "#27303f"), symbol("logo", logo(), 100, 10, "440 150"), *emblems)
+def emblems():
+    return [draw(Random(world)) for world, draw in enumerate((camp_emblem, lake_emblem, town_emblem))]

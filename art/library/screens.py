@@ -1,15 +1,21 @@
 #!/usr/bin/python3
 """Writes shared/libraries/KestrinGraphics.svg, the library of the screens."""
 
+import sys
 from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.append(str(ROOT / "art/backdrops"))
 
 import aircraft
 import icons
+import title
+from paint import definitions
 from palette import AMBER, BRICK, CREAM, DEEP, EMBER, GLOW, LAKE, MOSS, NIGHT, PINE, mix
 from sheet import Sheet, Symbol
 from svg import at, box, disc, edge, group, line, ring, shape, star
 
-LIBRARY = Path(__file__).resolve().parents[2] / "shared/libraries/KestrinGraphics.svg"
+LIBRARY = ROOT / "shared/libraries/KestrinGraphics.svg"
 
 FOREST = mix(PINE, MOSS, 0.2)
 PARCHMENT = mix(CREAM, "#a8824a", 0.22)
@@ -42,6 +48,11 @@ def round_button(name, colour, lit):
         return group(disc(22, 22, 22, NIGHT, fill_opacity=0.55), disc(22, 22, 20, fill, stroke=rim, stroke_width=2))
     return symbol(name, 44, 44, frames=dict(rest=look(colour, CREAM), hover=look(lit, AMBER),
                                             press=look(mix(colour, NIGHT, 0.6), AMBER)))
+
+
+def pill_button(name, width):
+    return symbol(name, width, 44, frames=dict(rest=plate(width, 44, PINE), hover=plate(width, 44, mix(PINE, MOSS, 0.45), AMBER),
+                                               press=plate(width, 44, NIGHT, AMBER)))
 
 
 def icon(name, *art, **frames):
@@ -116,15 +127,15 @@ def plate(width, height, colour, rim=CREAM):
 
 
 def bomber_plate():
-    plane = at(29, 24, aircraft.airframe(), scale=0.62, turn=-45)
-    return symbol("bomberPlate", 150, 48, plane, frames=dict(
-        charging=plate(150, 48, PINE), ready=plate(150, 48, mix(EMBER, BRICK, 0.5)), selected=plate(150, 48, DEEP)))
+    plane = at(26, 24, aircraft.airframe(), scale=0.58, turn=-45)
+    return symbol("bomberPlate", 144, 48, plane, frames=dict(
+        charging=plate(144, 48, PINE), ready=plate(144, 48, mix(EMBER, BRICK, 0.5)), selected=plate(144, 48, DEEP)))
 
 
 def bomber_rim():
     def rim(colour):
-        return box(2, 2, 146, 44, "none", 22, stroke=colour, stroke_width=2.4)
-    return symbol("bomberRim", 150, 48, frames=dict(rest=rim(CREAM), hover=rim(AMBER), press=rim(EMBER)))
+        return box(2, 2, 140, 44, "none", 22, stroke=colour, stroke_width=2.4)
+    return symbol("bomberRim", 144, 48, frames=dict(rest=rim(CREAM), hover=rim(AMBER), press=rim(EMBER)))
 
 
 def reward(name, craft):
@@ -140,12 +151,15 @@ def hint_marks():
 
 def rows():
     return [
+        [symbol("logo", 396, 135, at(0, 0, *title.logo(), scale=0.9))],
+        [symbol(f"emblem{world}", 200, 200, *art) for world, art in enumerate(title.emblems())],
         [button("mainButton", 240, 52, AMBER, mix(AMBER, GLOW, 0.6))],
         [button("plainButton", 240, 46, FOREST, mix(PINE, MOSS, 0.5))],
         [button("shortMainButton", 180, 46, AMBER, mix(AMBER, GLOW, 0.6))],
         [button("shortButton", 180, 46, FOREST, mix(PINE, MOSS, 0.5))],
         [button("dangerButton", 180, 46, BRICK, mix(BRICK, EMBER, 0.6))],
         [round_button("roundButton", PINE, mix(PINE, MOSS, 0.45)), round_button("emberButton", EMBER, mix(EMBER, AMBER, 0.4))],
+        [pill_button("pillButton", 164)],
         all_icons(),
         [rating_star("smallStar", 13), rating_star("largeStar", 34)] + hint_marks(),
         [bomber_plate()], [bomber_rim()],
@@ -164,7 +178,7 @@ def main():
     sheet = Sheet()
     for row in rows():
         sheet.add_row(row)
-    LIBRARY.write_text(f"<!-- Written by art/library/screens.py. -->\n{sheet.written()}\n")
+    LIBRARY.write_text(f"<!-- Written by art/library/screens.py. -->\n{sheet.written(definitions(*sheet.symbols))}\n")
 
 
 if __name__ == "__main__":

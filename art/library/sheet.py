@@ -58,9 +58,9 @@ class Sheet:
                 self.notes.append(at(x, y, element("use", href="#" + symbol.frame_id(label)), scale=symbol.zoom))
         self._new_line()
 
-    def written(self):
+    def written(self, *definitions):
         backdrop = box(0, 0, WIDTH, self.y, BACKDROP, stroke=PINE, stroke_width=16)
-        return element("svg", *self.icons, backdrop, *self.symbols, group(*self.notes),
+        return element("svg", *definitions, *self.icons, backdrop, *self.symbols, group(*self.notes),
                        xmlns="http://www.w3.org/2000/svg", width=WIDTH, height=self.y)
 
     def _take_room(self, symbol, words, size):
