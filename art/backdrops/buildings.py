@@ -17,13 +17,14 @@ def lookout(colour):
 
 
 def tent(canvas):
-    return group(shape("M0-80L104-76 152 0H50Z", mix(canvas, NIGHT, 0.35)), shape("M-56 0Q-20-40 0-80Q20-40 56 0Z", canvas),
+    return group(shape("M0-80L104-76 152 0H50Z", mix(canvas, "#8a4a22", 0.45)), shape("M-56 0Q-20-40 0-80Q20-40 56 0Z", canvas),
                  shape("M-20 0Q-4-30 0-60Q4-30 20 0Z", NIGHT), line("M0-90V-80L-84 2M104-84V-76L176 2", CREAM, 1.4, stroke_opacity=0.6))
 
 
 def flagpole(colour):
     return group(line("M0 0V-250", colour, 4), disc(0, -252, 4.5, AMBER),
-                 shape("M2-244Q26-254 46-242T92-238L74-220 90-200Q66-194 46-204T2-200Z", EMBER), disc(32, -225, 10, CREAM))
+                 shape("M2-244Q26-254 46-242T92-238L74-220 90-200Q66-194 46-204T2-200Z", EMBER),
+                 shape("M32-240L41-225H37L44-213H34V-208H30V-213H20L27-225H23Z", CREAM))
 
 
 def engine_truck():
@@ -47,8 +48,8 @@ def jetty(length, colour):
 
 
 def canoe(colour):
-    paddlers = (at(x, 0, line("M0-8L3-30M3-28L18-18", colour, 9), disc(5, -43, 6, colour),
-                   line("M-5-46H15M22-34L6 12", colour, 2.6)) for x in (-38, 28))
+    paddlers = (at(x, 0, line("M0-8L3-30M3-28L18-18", colour, 9), disc(5, -38, 6.5, colour),
+                   line("M-4-41H14M22-34L6 12", colour, 2.6)) for x in (-38, 28))
     return group(*paddlers, shape("M-80-20Q-60-10 0-10T80-20Q80 4 56 4H-56Q-80 4-80-20Z", EMBER),
                  shape("M-70 7H70Q0 24-70 7Z", colour, fill_opacity=0.4))
 

@@ -21,18 +21,18 @@ def bomber():
     """A high-winged flying boat, banking so that both wings show."""
     hull = "M172 12Q168-2 140-7L122-25Q112-30 90-30H-40L-176-34-180-22-50 24-8 30-6 37H110Q160 34 172 12Z"
     return group(
-        shape("M62-28L92-122Q78-130 58-124L2-28Z", OCHRE), shape("M86-104L92-122Q78-130 58-124L47-104Z", BRICK),
-        engine(84, -58), shape("M-136-62L-128-92H-146L-172-62Z", OCHRE),
+        shape("M62-28L74-128Q58-136 36-130L2-28Z", OCHRE), shape("M71.5-108L74-128Q58-136 36-130L28.7-108Z", BRICK),
+        engine(76, -58),
         shape("M-96-30Q-124-38-132-58L-152-116H-184L-180-26Z", AMBER), shape("M-144-94L-152-116H-184L-183-94Z", EMBER),
         shape(hull, AMBER),
         clipped(hull, shape("M-190-24L-60 12H180V50H-190Z", EMBER), shape("M-190-14L-50 24H180V50H-190Z", BRICK),
                 line("M-190-27L-60 9H180", CREAM, 4), line("M-170-33L-40-29H110", GLOW, 4)),
         shape("M136-7L120-22H108V-7ZM104-22H88V-7H104Z", GLASS), *(disc(x, -8, 4, GLASS) for x in (-42, -62)),
-        shape("M-138-62L-176-30H-200L-176-62Z", GLOW),
-        shape("M60-28L20 20H-24L-4-28Z", OCHRE, fill_opacity=0.6),
-        line("M-62 62V84", BRICK, 6), shape("M-92 82H-38Q-38 95-56 94Z", EMBER),
-        shape("M62-33L-36 68Q-62 74-84 66L-4-33Z", "#ffd56a"), shape("M-18 49L-36 68Q-62 74-84 66L-70 49Z", EMBER),
-        line("M2-26L-58 46", OCHRE, 2), engine(50, -8))
+        shape("M-140-62L-164-40H-190L-178-62Z", GLOW),
+        shape("M60-28L20 26H-40L-4-28Z", OCHRE, fill_opacity=0.6),
+        line("M-28 72V94", BRICK, 6), shape("M-58 92H-4Q-4 105-22 104Z", EMBER),
+        shape("M62-33L-2 78Q-28 84-50 76L-4-33Z", "#ffdc7c"), shape("M9.5 58L-2 78Q-28 84-50 76L-42.4 58Z", EMBER),
+        line("M6-26L-29 55", OCHRE, 2), engine(60, -6))
 
 
 def helicopter():
@@ -57,18 +57,18 @@ def water_drop(dice):
     """The load falling away behind a bomber at the origin."""
     veils = []
     for i in range(26):
-        start, reach, fall = dice.uniform(-20, 60), dice.uniform(110, 400), dice.uniform(230, 360)
+        start, reach, fall = dice.uniform(-20, 60), dice.uniform(70, 330), dice.uniform(210, 350)
         wide = dice.uniform(20, 60)
         veils.append(shape(f"M{start:.0f} 30Q{-reach * 0.6:.0f} 70 {-reach:.0f} {fall:.0f}h{wide:.0f}"
                            f"Q{-reach * 0.5 + wide:.0f} 80 {start + 22:.0f} 30Z",
-                           fade(30, fall, (CREAM if i % 3 else SPRAY, 0.8), (SPRAY, 0.4), (CREAM, 0))))
+                           fade(30, fall, (CREAM if i % 3 else SPRAY, 0.75), (CREAM if i % 2 else SPRAY, 0.3), (CREAM, 0))))
     falls = [dice.uniform(0.2, 1) for _ in range(120)]
-    drops = "".join(circle(30 - t ** 0.7 * dice.uniform(70, 420), 40 + t * 270, dice.uniform(0.8, 2.4)) for t in falls)
+    drops = "".join(circle(30 - t ** 0.7 * dice.uniform(60, 350), 40 + t * 270, dice.uniform(0.8, 2.4)) for t in falls)
     return group(*veils, shape(drops, CREAM, fill_opacity=0.7))
 
 
 def head(colour, helmet):
-    return group(shape("M-9-6H10L11 0 14 5 11 6 10 13 4 15 4 22H-10Z", colour),
+    return group(shape("M-12-6H10L11 0 14 5 11 6 10 13 5 15 8 24H-18L-12 12Z", colour),
                  shape("M-14-5Q-14-22 0-22Q13-22 14-7L22-4 21-2-10-1-23 5-24 2Z", helmet))
 
 
@@ -87,9 +87,10 @@ def nozzleman(colour, helmet, trim):
 def chief(colour, helmet, trim):
     return group(line("M-8-96L-14-54-22-18M8-96L20-56 22-18", colour, 20), boot(-23, 0, colour), boot(22, 0, colour),
                  shape("M-21-84L-18-120-21-154Q0-168 20-154L18-120 21-84Z", colour), box(-38, -152, 22, 44, colour, 8),
-                 line("M12-150L44-158 72-174", colour, 13), line("M72-174L88-184", colour, 4.5),
+                 line("M10-148L40-154", colour, 16), line("M40-154L64-166", colour, 12),
+                 shape("M62-171L70-177 74-176 87-182 89-178 79-173 80-167 68-161Z", colour),
                  at(2, -178, head(colour, helmet), turn=-10),
-                 line("M-20-95H20M11-36H31M-28-38L-8-34M54-171L60-160", trim, 4, "butt"))
+                 line("M-20-95H20M11-36H31M-28-38L-8-34M52-167L58-156", trim, 4, "butt"))
 
 
 def axeman(colour, helmet, trim):
@@ -103,7 +104,7 @@ def axeman(colour, helmet, trim):
 
 def backlit(figure, rim=AMBER):
     """A dark figure with the light catching its leading edge."""
-    return group(at(2, -1.2, figure(rim, GLOW, rim)), figure(NIGHT, EMBER, AMBER))
+    return group(at(2, -1.2, figure(rim, GLOW, rim)), figure(NIGHT, BRICK, "#e08a2e"))
 
 
 def jet(dice, start, crest, end):

@@ -46,14 +46,16 @@ def smoke(dice, course, first, last, body, lit):
             continue
         previous = point
         x, y = point[0] + radius * 0.3 * (-1) ** len(billows), point[1] + dice.uniform(-0.2, 0.2) * radius
-        puffs = [(x, y, radius * 0.75)]
+        puffs = [(x, y, radius * 0.68)]
         for step in range(9):
             angle = (step + dice.uniform(-0.3, 0.3)) * math.tau / 9
             puffs.append((x + math.cos(angle) * radius * 0.72, y + math.sin(angle) * radius * 0.58,
-                          radius * dice.uniform(0.24, 0.44)))
+                          radius * dice.uniform(0.28, 0.44)))
         whole = "".join(circle(*puff) for puff in puffs)
-        shaded = "".join(circle(px + radius * 0.05, py - radius * 0.11, r * 1.04) for px, py, r in puffs)
-        billows.append(group(shape(whole, lit), shape(shaded, body)))
+        shaded = "".join(circle(px + radius * 0.03, py - radius * 0.06, r) for px, py, r in puffs)
+        core = "".join(circle(px + radius * 0.1, py - radius * 0.24, r) for px, py, r in puffs)
+        billows.append(group(shape(whole, body), shape(whole, lit, fill_opacity=0.75), shape(shaded, body, fill_opacity=0.62),
+                             shape(core, body)))
     return group(*billows)
 
 

@@ -67,7 +67,7 @@ def forest(dice, skyline, size, fill, gap=0.24, floor=HEIGHT):
     x, phase = skyline[0][0], dice.uniform(0, 6)
     while x < skyline[-1][0]:
         tall = size * dice.uniform(0.65, 1.2) * (1 + 0.22 * math.sin(phase + x / size * 1.3))
-        outlines.append(pine(dice, x, height_at(skyline, x) + tall * 0.25, tall))
+        outlines.append(pine(dice, x, height_at(skyline, x) + tall * 0.3, tall))
         x += size * gap * dice.uniform(0.5, 1.5)
     return shape("".join(outlines), fill)
 
@@ -78,6 +78,17 @@ def wooded_ridge(dice, skyline, size, colour, mist, depth=130):
     return forest(dice, skyline, size, fade(min(heights), max(heights) + depth, colour, mist))
 
 
+def stands(dice, skyline, size, depth, count, fill):
+    """Clumps of trees on the face of a hill."""
+    places = []
+    for _ in range(count):
+        middle, down = dice.uniform(skyline[0][0], skyline[-1][0]), dice.uniform(size * 1.2, depth)
+        for _ in range(dice.randint(3, 8)):
+            x = dice.gauss(middle, size * 0.55)
+            places.append((x, height_at(skyline, x) + down + dice.uniform(0, size * 0.2), size * dice.uniform(0.6, 1.15)))
+    return pines(dice, fill, *places)
+
+
 def mountains(dice, corners, lit, shade, snow=None, light_from=-1):
     """`corners` go from valley to peak to valley. `snow` is the height of the snow line and its colour."""
     slopes = [roughened(dice, list(pair), 0.11) for pair in zip(corners, corners[1:])]
@@ -85,7 +96,7 @@ def mountains(dice, corners, lit, shade, snow=None, light_from=-1):
     art = [shape(outline, lit)]
     if snow:
         level, colour = snow
-        hem = [(x + dice.uniform(-9, 9), level + dice.uniform(0, 48) * (-1) ** i)
+        hem = [(x + dice.uniform(-9, 9), level + 26 * math.sin(x / 70) + dice.uniform(0, 34) * (-1) ** i)
                for i, x in enumerate(range(-30, WIDTH + 60, 27))]
         art.append(shape(below(hem, 0), colour))
     faces = []

@@ -4,8 +4,8 @@ from random import Random
 
 from buildings import church, cottage, flagpole, house, tent
 from fire import flames
-from nature import below, forest, lens, pines
-from paint import circle, clipped, fade, mirrored
+from nature import forest, lens, pines
+from paint import circle, clipped, fade
 from palette import AMBER, BRICK, CREAM, DEEP, EMBER, GLOW, LAKE, MOSS, NIGHT, PINE
 from svg import at, box, disc, edge, group, shape
 
@@ -23,21 +23,20 @@ LETTER_GAP = 8
 
 
 def kestrel():
-    """Hovering, with wings whose feathers are tongues of flame."""
-    wing = ("M3 4C14-8 30-20 52-22C76-24 100-27 122-38C114-22 100-14 84-11L101-11C92-2 80 1 66 1L79 4C70 10 58 11 48 9"
-            "L57 15C46 19 36 17 30 15L34 21C22 23 12 21 3 20Z")
-    covert = "M3 4C14-8 30-20 52-22C64-23 78-24 90-27C80-16 66-12 54-10L62-6C52-1 42-1 35-1L40 4C30 8 20 8 3 14Z"
-    tail = "M-1 20H6L17 40 8 38 -1 46Z"
-    body = "M-9-4C-11-14-7-22 1-22C7-22 10-19 11-16Q17-15 16-8L13-11 9-9C14 4 10 20 0 33C-9 22-13 8-9-4Z"
-
-    def both(*art):
-        return group(*art, mirrored(*art))
-
-    return group(both(shape(wing + tail, NIGHT, **edge(NIGHT, 3))), shape(body, NIGHT, **edge(NIGHT, 3)),
-                 both(shape(wing, fade(-38, 22, "#ff8a30", EMBER)), shape(tail, EMBER), shape(covert, fade(-26, 12, GLOW, AMBER))),
-                 shape(body, CREAM, **edge(NIGHT, 1)), shape("M11-16Q17-15 16-8L13-11 9-10Z", AMBER),
-                 shape("M1-18L9-16Q7-13 5-13L3-5Q0-10 2-14Z", NIGHT),
-                 shape("M0 1C7 9 6 19 0 20C-6 19-6 13-3 8L-1 11Q1 6 0 1Z", EMBER))
+    """In flight, with a raised wing and a tail whose feathers are tongues of flame."""
+    far_wing = "M20 0C30-12 26-26 14-31C6-35-2-37-8-42C-8-30-2-16 4 0Z"
+    wing = ("M18 4C18-12 8-22-10-26C-28-30-46-29-62-40C-59-28-50-21-38-18Q-46-16-55-19C-49-10-39-7-29-7"
+            "Q-34-4-42-5C-35 2-26 3-18 2Q-10 12 4 12Z")
+    covert = "M18 4C18-10 8-19-8-21Q-24-23-36-25Q-28-15-16-13L-26-10Q-18-3-8-4L-13 0Q-4 11 8 11Z"
+    tail = "M-8 6C-30 12-46 2-66 5Q-80 7-92 2Q-84 15-64 14Q-72 19-82 18Q-68 26-50 22Q-54 26-60 28C-40 30-24 20-4 20Z"
+    streak = "M-8 9C-28 15-42 9-60 11Q-50 16-40 16L-48 21Q-26 21-6 18Z"
+    body = "M-22 15C-6 8 8 2 20-4C26-11 38-12 44-5L46 3C40 5 37 9 33 14C22 26 0 26-22 15Z"
+    beak = "M43-4.5Q51-3 50 5Q47 2 44 2.5Z"
+    return group(*(shape(part, NIGHT, **edge(NIGHT, 2.6)) for part in (far_wing, wing, tail, body, beak)),
+                 shape(far_wing, BRICK), shape(tail, EMBER), shape(streak, AMBER), shape(body, CREAM),
+                 shape("M16-2C26-11 38-13 44-5L43-2Q34-5 30 1T16 6Z", "#6f97a8"), shape(beak, AMBER),
+                 shape("M33-4L41-2Q40 2 37 2L34 10Q31 5 33-4Z", NIGHT), disc(37, -1, 0.9, CREAM),
+                 shape(wing, fade(-40, 10, EMBER, "#ff8a30")), shape(covert, fade(-24, 10, AMBER, GLOW)))
 
 
 def word(fill, **more):
@@ -49,9 +48,9 @@ def word(fill, **more):
 
 
 def logo():
-    return [at(220, 39, kestrel(), scale=0.88),
-            at(26, 67, at(0, 3, word(NIGHT, **edge(NIGHT, 3))), word(NIGHT, **edge(NIGHT, 3)), at(0, 3, word(EMBER)),
-               word(fade(0, 72, CREAM, CREAM, "#ffd27a")), scale=1.04)]
+    return [at(236, 39, kestrel(), scale=0.86),
+            at(28, 68, at(0, 3, word(NIGHT, **edge(NIGHT, 3))), word(NIGHT, **edge(NIGHT, 3)), at(0, 3, word(EMBER)),
+               word(fade(0, 72, CREAM, CREAM, "#ffd27a")), scale=1.03)]
 
 
 def badge(rim, heavens, *art):
@@ -80,11 +79,12 @@ def lake_emblem(dice):
 
 
 def town_emblem(dice):
-    slope = [(0, 128), (60, 102), (124, 68), (200, 108)]
+    slope = [(0, 126), (60, 112), (110, 92), (150, 84), (200, 58)]
     homes = (at(x, y, house(dice, wall, BRICK), scale=0.55)
              for x, y, wall in ((34, 156, "#c98f76"), (112, 156, "#c98f76"), (140, 154, "#e8c9a0"), (166, 156, "#c98f76"),
                                 (58, 174, "#84505a"), (96, 178, "#a86a64"), (128, 176, "#84505a")))
-    return badge(EMBER, ("#1f2540", "#6d3d58", "#e2683f"), flames(dice, slope, 64, 184, 62), shape(below(slope, 200), "#35202f"),
+    return badge(EMBER, ("#1f2540", "#6d3d58", "#e2683f"), flames(dice, slope, 70, 200, 66),
+                 forest(dice, slope, 24, "#35202f", 0.42, 200),
                  forest(dice, [(0, 136), (200, 124)], 24, NIGHT, 0.45, 200), at(78, 158, church("#e8c9a0", BRICK), scale=0.4), *homes,
                  shape("M0 180Q100 168 200 180V200H0Z", NIGHT))
 
