@@ -1,6 +1,7 @@
 #include "drive/Commands.hpp"
 
 #include "drive/Driver.hpp"
+#include "drive/MapHand.hpp"
 #include "game/MapRoom.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
@@ -32,14 +33,31 @@ Modifiers readModifiers(Arguments& arguments) {
     return modifiers;
 }
 
-Point readPoint(Driver& driver, Arguments& arguments) {
-    if (arguments.startsWithNumber())
-        return {arguments.number(), arguments.number()};
+const DisplayObject& readNode(Driver& driver, Arguments& arguments) {
     const std::string path = arguments.word();
     const DisplayObject* node = driver.findNode(path);
     if (!node)
         throw ScriptError("there is no node \"" + path + '"');
-    return Driver::centreOf(*node);
+    return *node;
+}
+
+Point readPoint(Driver& driver, Arguments& arguments) {
+    if (arguments.startsWithNumber())
+        return {arguments.number(), arguments.number()};
+    return Driver::centreOf(readNode(driver, arguments));
+}
+
+Point readMapPoint(Driver& driver, const MapHand& hand, Arguments& arguments) {
+    if (arguments.startsWithNumber())
+        return {arguments.number(), arguments.number()};
+    return hand.placeOf(readNode(driver, arguments));
+}
+
+MapRoom& mapRoom(Driver& driver) {
+    auto* room = dynamic_cast<MapRoom*>(driver.findNode("map"));
+    if (!room)
+        throw ScriptError("there is no map room");
+    return *room;
 }
 
 Key readKey(Arguments& arguments) {
@@ -71,6 +89,27 @@ template <void (ScriptedRuntime::*act)(Point, Modifiers)>
 void pointerCommand(Driver& driver, Arguments& arguments) {
     const Point point = readPoint(driver, arguments);
     (driver.*act)(point, readModifiers(arguments));
+}
+
+void look(Driver& driver, Arguments& arguments) {
+    MapHand hand(driver, mapRoom(driver));
+    const Point point = readMapPoint(driver, hand, arguments);
+    if (ostrel::isMapScreen)
+        hand.look(point);
+}
+
+void drag(Driver& driver, Arguments& arguments) {
+    MapHand hand(driver, mapRoom(driver));
+    if (ostrel::isMapScreen && !arguments.startsWithNumber()) {
+        Arguments ahead = arguments;
+        hand.reach(readNode(driver, ahead));
+    }
+    std::vector points{readMapPoint(driver, hand, arguments)};
+    do
+        points.push_back(readMapPoint(driver, hand, arguments));
+    while (!arguments.isEmpty());
+    if (ostrel::isMapScreen)
+        hand.drag(points);
 }
 
 void wheel(Driver& driver, Arguments& arguments) {
@@ -174,14 +213,17 @@ Value fieldOf(const TerrainCell& cell, std::string_view field) {
 }
 
 void cells(Driver& driver, Arguments& arguments) {
-    const auto* room = dynamic_cast<const MapRoom*>(driver.findNode("map"));
-    if (!room)
-        throw ScriptError("there is no map room");
+    const TerrainGrid& terrain = mapRoom(driver).terrain;
     const std::string field = arguments.word();
-    Value::List columns(room->terrain.columns());
-    for (const TerrainCell& cell : room->terrain.cells())
+    Value::List columns(terrain.columns());
+    for (const TerrainCell& cell : terrain.cells())
         columns[cell.i].editList().push_back(fieldOf(cell, field));
     driver.print(std::move(columns));
+}
+
+void trace(Driver& driver, Arguments& arguments) {
+    const double interval = arguments.isEmpty() ? 0 : checkedSeconds(arguments.number());
+    driver.follow({share(&mapRoom(driver)), interval});
 }
 
 void shot(Driver& driver, Arguments& arguments) {
@@ -197,6 +239,8 @@ constexpr Choice<Command> commands[] = {
     {"move", pointerCommand<&ScriptedRuntime::move>},
     {"release", pointerCommand<&ScriptedRuntime::release>},
     {"click", pointerCommand<&ScriptedRuntime::click>},
+    {"drag", drag},
+    {"look", look},
     {"wheel", wheel},
     {"swipe", swipe},
     {"key", key},
@@ -210,6 +254,7 @@ constexpr Choice<Command> commands[] = {
     {"expect", expect},
     {"until", until},
     {"cells", cells},
+    {"trace", trace},
     {"shot", shot},
 };
 

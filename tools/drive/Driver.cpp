@@ -96,6 +96,13 @@ void Driver::print(const Value& value) {
     output_ << value.toJson() << std::endl;
 }
 
+void Driver::follow(LevelTrace trace) {
+    afterFrame_ = [this, trace = std::move(trace)]() mutable {
+        if (const auto record = trace.afterFrame())
+            print(*record);
+    };
+}
+
 void Driver::printCommand(const DispatchMessage& message) {
     print(message.signal + ':' + message.action.value_or("") + ':' + message.info);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
+#include "drive/LevelTrace.hpp"
 #include "runtime/host/ScriptedRuntime.hpp"
 
 #include <iosfwd>
@@ -28,6 +29,8 @@ public:
     Value fieldOf(std::string_view node, std::string_view field);
     void print(const Value& value);
     void printCommand(const DispatchMessage& message);
+    /// From now on prints what the trace has to tell, in place of any earlier one.
+    void follow(LevelTrace trace);
 
 private:
     std::ostream& output_;

@@ -102,9 +102,13 @@ class Area:
             radius = (smallest + luck * (largest - smallest)) / 2
             reach = int(radius) + 2
             near = np.s_[max(y - reach, 0) : y + reach, max(x - reach, 0) : x + reach]
-            # Off the cell's middle, since a small disc that is centred on a cell comes out as a cross.
-            dx, dy = 0.3 + luck * 97 % 0.4, 0.3 + luck * 89 % 0.4
-            cells[near] |= np.hypot(xs[near] - x - dx, ys[near] - y - dy) < radius
+            if radius > 1.75:
+                radius = round(2 * radius) / 2
+                dx = dy = 0.5 - radius % 1
+            else:
+                # A small disc that is centred on a cell would come out as a cross.
+                dx, dy = 0.2 + luck * 97 % 0.3, 0.2 + luck * 89 % 0.3
+            cells[near] |= np.hypot(xs[near] - x - dx, ys[near] - y - dy) < radius - 0.1
         return self.holding(cells)
 
     def stripes(self, period, width, angle=0):

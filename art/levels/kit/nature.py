@@ -60,7 +60,7 @@ class Nature(Canvas):
         holes = area.shrunk(3).patches(gaps, 7)
         self.fill(holes, BUSH, over=TREE)
         if crowns:
-            self.fill((area.shrunk(1) - holes).dots(5.5, 3.4, 5.6, crowns), TREE, over=TREE, lift=1)
+            self.fill((area.shrunk(1) - holes).dots(6, 3.6, 6, crowns), TREE, over=TREE, lift=1)
         return area
 
     def clearing(self, area, terrain=GRASS):
@@ -74,9 +74,9 @@ class Nature(Canvas):
     def trees(self, area, spacing=8, share=0.6, over=(GRASS, BUSH)):
         """Trees that stand alone or in small groups."""
         room = area & (self.where(over) - self.tended).shrunk(2)
-        self.fill(room.dots(spacing, 2.6, 5, share), TREE, over=over)
+        self.fill(room.dots(spacing, 3, 5.4, share), TREE, over=over)
 
     def meadow(self, area, tufts=0.2):
         """Breaks up open grass with groups of bushes over that share of it."""
         grass = area & (self.where(GRASS) - self.tended).shrunk(2)
-        self.fill(grass.dots(3.5, 1.4, 3.2, tufts), BUSH, over=GRASS)
+        self.fill(grass.dots(3.5, 1.8, 3.8, tufts), BUSH, over=GRASS)

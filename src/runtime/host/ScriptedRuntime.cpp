@@ -26,6 +26,8 @@ void ScriptedRuntime::runFrames(int count) {
         finishLoads();
         host_.setTime(static_cast<double>(++frame_) / framesPerSecond);
         runtime_->runFrame();
+        if (afterFrame_)
+            afterFrame_();
     }
 }
 

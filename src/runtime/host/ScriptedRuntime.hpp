@@ -53,6 +53,10 @@ public:
     /// Writes it as a PNG file.
     Result<> saveScreenshot(const std::string& path);
 
+protected:
+    /// Called after every frame, if set.
+    std::function<void()> afterFrame_;
+
 private:
     raw::Pointer pointer(raw::Pointer::Action action, Point point, Modifiers modifiers) const;
 
