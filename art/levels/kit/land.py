@@ -42,8 +42,11 @@ class Land(Nature):
         """By its top left corner."""
         return self.fill(self.rect(x, y, width, height, angle), BUILDING)
 
-    def house(self, x, y, size=None, lawn=3, drive=None):
-        """A house around (x, y), maybe with a wing, on a lawn; `drive` is the point that its drive leads to."""
+    def house(self, x, y, size=None, lawn=3, drive=None, sheltered=False):
+        """A house around (x, y), maybe with a wing; `drive` is the point that its drive leads to.
+
+        The lawn lies in front. A `sheltered` house has it all round, and then hardly ever burns.
+        """
         random = self.rect(x, y, 1, 1).random("house")
         width, height = size or HOUSE_SIZES[random.randint(len(HOUSE_SIZES))]
         left, top = round(x - width / 2), round(y - height / 2)
@@ -51,12 +54,17 @@ class Land(Nature):
         if not size and width > 3 and random.rand() < 0.6:
             walls |= self.rect(left + random.choice([0, width - 2]), top + random.choice([-1, height - 1]), 2, 2)
         if lawn:
-            self.fill(walls.grown(lawn).ragged(0.8, 6).smoothed(1.2), LAWN, over=(*WILD, MARSH))
+            garden = walls.grown(lawn).ragged(0.8, 6).smoothed(1.2)
+            if not sheltered:
+                front = np.subtract(drive, (x, y)) if drive else np.array([0, 1])
+                garden = garden.moved(*np.round(front / np.hypot(*front) * (lawn + 1)))
+                garden &= walls.grown(lawn + 1)
+            self.fill(garden, LAWN, over=(*WILD, MARSH))
         if drive:
             self.fill(self.line([(x, y), drive], 1.8), GRAVEL, over=(*WILD, MARSH, LAWN))
         return self.fill(walls, BUILDING)
 
-    def houses(self, route, start=0, end=1, spacing=13, sides=(-1, 1), setback=7, lawn=3):
+    def houses(self, route, start=0, end=1, spacing=13, sides=(-1, 1), setback=7, lawn=3, sheltered=False):
         """Houses between two shares of a road's length, on its left (-1) and right (1), wherever there is room."""
         random = self.line(route).random("houses", start)
         for side in sides:
@@ -65,7 +73,7 @@ class Land(Nature):
                 x, y = route.at(share, side * (setback + random.uniform(-0.5, 1.5)))
                 plot = self.ellipse(x, y, 4)
                 if plot.cells.sum() > 40 and not (plot & self.where((*WATER, ROAD, BUILDING))).cells.any():
-                    self.house(x, y, lawn=lawn, drive=route.at(share))
+                    self.house(x, y, lawn=lawn, drive=route.at(share), sheltered=sheltered)
 
     def town(self, x, y, across, down, block=(20, 14), street=2, built=0.85, yard=LAWN, within=None):
         """A grid of blocks, each two rows of houses. Empty lots get a tree. `within` trims it to an area."""
