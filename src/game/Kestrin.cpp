@@ -226,6 +226,7 @@ void Kestrin::handlerNubo(DispatchMessage& message) {
         {"PAUSE", pauseGame},
         {"RESUME", resumeGame},
         {"SPEED", setSpeed},
+        {"STATUS", &Kestrin::noteStatus},
         {"FULL_SCREEN", +[](Message) { ostrel::stage->isFullScreen = true; }},
         {"GENERATE_MAP", switchMapGenerator},
 
@@ -324,7 +325,14 @@ int Kestrin::timeDifference(double first, double last) {
     return toInt((last - first) / (24 * 60 * 60 * 1000));
 }
 
+/// A level that finishes loading after the player has turned away must not burn unseen.
+void Kestrin::noteStatus(Message message) {
+    if (message.info == "ON_MAP_SCREEN" && isDeactivated_)
+        appDeactivated();
+}
+
 void Kestrin::appDeactivated() {
+    isDeactivated_ = true;
     if (ostrel::isMapScreen) {
         TweenEngine::current().pauseAll();
         dispatchNuboEvent(_deactivateEvent);
@@ -333,6 +341,7 @@ void Kestrin::appDeactivated() {
 }
 
 void Kestrin::appActivated() {
+    isDeactivated_ = false;
     dispatchNuboEvent(_activateEvent);
     dispatchNuboEvent("music:RESUME");
 }

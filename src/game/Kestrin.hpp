@@ -31,6 +31,9 @@ private:
     void completeLevel(const DispatchMessage& message);
     void checkIfFirstPlay(const DispatchMessage&);
     void showNextLevel(const DispatchMessage&);
+    void noteStatus(const DispatchMessage& message);
+
+    bool isDeactivated_ = false;
 };
 
 } // namespace kestrin
