@@ -65,7 +65,11 @@ void PAGES::handlerNubo(DispatchMessage& message) {
     const std::string command = pieceOf(*message.action, "|", 0);
     const bool isForced = pieceOf(*message.action, "|", 1) == "FORCED" || command == "RELOAD" || command == "RANDOM";
     const auto target = targetOf(command, message.focus);
-    if (!target || std::isnan(parseNumber(*target)) || (*target == formatNumber(currentID) && !isForced))
+    if (!target || std::isnan(parseNumber(*target)))
+        return;
+    // Later receivers of the command, such as a menu on the same signal, hear the page's number.
+    message.action = *target;
+    if (*target == formatNumber(currentID) && !isForced)
         return;
     const double givenDelay = message.info.empty() ? notANumber : parseNumber(message.info);
     switchTo(parseNumber(*target), std::isnan(givenDelay) ? _transitionDelay : givenDelay);

@@ -61,6 +61,13 @@ TEST_F(PagesTest, ReadsItsActions) {
     }
 }
 
+TEST_F(PagesTest, LaterReceiversHearThePagesNumber) {
+    buildPages("");
+    listen("pages");
+    send("pages:--- pages:home pages:nowhere");
+    EXPECT_THAT(heard, ElementsAre("pages:2:", "pages:0:", "pages:nowhere:"));
+}
+
 TEST_F(PagesTest, OnlyTheLastSwitchWithinADelayHappens) {
     buildPages("PARAM-_initID='0' PARAM-_transitionDelay='0.5'");
     listen("log");
