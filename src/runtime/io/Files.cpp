@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace kestrin {
@@ -17,7 +18,7 @@ Failure lastError() {
 }
 
 Result<> writeAndSync(const std::string& path, std::string_view bytes) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file)
         return lastError();
     while (!bytes.empty()) {
@@ -30,10 +31,9 @@ Result<> writeAndSync(const std::string& path, std::string_view bytes) {
     return fsync(file.get()) == 0 ? Result<>() : lastError();
 }
 
-Result<> syncFolder(const std::filesystem::path& path) {
-    const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+Result<> syncFolder(const FileDescriptor& folder) {
     // Some file systems cannot sync a folder at all, and say so with EINVAL.
-    return folder && (fsync(folder.get()) == 0 || errno == EINVAL) ? Result<>() : lastError();
+    return fsync(folder.get()) == 0 || errno == EINVAL ? Result<>() : lastError();
 }
 
 } // namespace
@@ -71,13 +71,19 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
 }
 
 Result<> writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const auto folder = std::filesystem::path(path).parent_path();
+    const auto folderPath = std::filesystem::path(path).replace_filename(".");
     std::error_code error;
-    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+    if (!std::filesystem::create_directories(folderPath, error) && error)
         return Failure{error.message()};
+    const FileDescriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return lastError();
 
-    // Two running games may share one folder.
-    const std::string temporary = path + '.' + std::to_string(getpid()) + ".tmp";
+    // With one name for every run, a write clears away what a killed one left. Two running games take turns, where the
+    // file system has locks.
+    flock(folder.get(), LOCK_EX);
+    const std::string temporary = path + ".unfinished";
+    unlink(temporary.c_str());
     auto result = writeAndSync(temporary, bytes);
     if (result && std::rename(temporary.c_str(), path.c_str()) != 0)
         result = lastError();
@@ -85,7 +91,7 @@ Result<> writeFileAtomically(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         return result;
     }
-    return syncFolder(folder.empty() ? "." : folder);
+    return syncFolder(folder);
 }
 
 } // namespace kestrin

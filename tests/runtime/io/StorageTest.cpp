@@ -1,12 +1,11 @@
 #include "runtime/io/Compression.hpp"
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/io/StoreFolder.hpp"
+#include "support/runtime/FullDisk.hpp"
 #include "support/runtime/TempDir.hpp"
 
-#include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace kestrin {
 namespace {
@@ -40,19 +39,20 @@ TEST_F(LocalStoreTest, SetsEveryDamagedFileAside) {
 TEST_F(LocalStoreTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     folder.write("new/stores/Game.json", "{\"old\": 1}");
     LocalStore store("Game");
-    store.data()["long"] = std::string(2'000'000, 'x');
+    store.data()["long"] = std::string(2 * FullDisk::room, 'x');
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{1'000'000, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const bool isWritten = store.flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-
-    EXPECT_FALSE(isWritten);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store.flush());
+    }
     EXPECT_EQ(folder.read("new/stores/Game.json"), "{\"old\": 1}");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
+}
+
+TEST_F(LocalStoreTest, AWriteClearsAwayWhatAKilledOneLeft) {
+    folder.write("new/stores/Game.json.unfinished", "{\"cut\": ");
+    ASSERT_TRUE(LocalStore("Game").flush());
+    EXPECT_EQ(folder.read("new/stores/Game.json"), "{}\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
 }
 
