@@ -19,6 +19,10 @@ if(KESTRIN_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(KESTRIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Both only make building quicker; neither is needed.
 find_program(CCACHE ccache)
