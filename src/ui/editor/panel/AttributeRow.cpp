@@ -21,7 +21,7 @@ std::shared_ptr<TEXT_INPUT> makeField(int& counter, std::string cssTag, std::str
 std::shared_ptr<NUBO> makeLanguageButton(std::string_view color) {
     const auto icon = controls::make("language_icon");
     icon->setPosition({2, 2});
-    controls::tint(icon.get(), color);
+    controls::tint(icon->childByName("bg"), color);
     const auto button = controls::around(controls::tablet("language_btn", "0xFFFFFF"), icon);
     button->setField("_padding", 3);
     button->setY(buttonY);

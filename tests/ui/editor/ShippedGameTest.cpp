@@ -1,0 +1,164 @@
+#include "ui/editor/EditorFixture.hpp"
+
+#include "runtime/core/Strings.hpp"
+#include "runtime/display/Stage.hpp"
+#include "ui/core/PAGES.hpp"
+#include "ui/editor/LayoutWriter.hpp"
+#include "ui/editor/panel/InspectorPanel.hpp"
+
+#include <random>
+
+namespace kestrin {
+
+namespace {
+
+// These tests know no screen by name: they find them by turning the pages.
+
+template <class T>
+void collect(DisplayObject& object, std::vector<std::shared_ptr<T>>& found) {
+    if (auto* match = dynamic_cast<T*>(&object))
+        found.push_back(share(match));
+    if (const Container* container = object.asContainer()) {
+        for (const auto& child : container->children())
+            collect(*child, found);
+    }
+}
+
+template <class T = DisplayObject>
+std::vector<std::shared_ptr<T>> everythingIn(DisplayObject& root) {
+    std::vector<std::shared_ptr<T>> found;
+    collect(root, found);
+    return found;
+}
+
+/// Where and how an object is shown, with all that a layout can have set on it.
+std::string describe(const DisplayObject& object) {
+    const Rect box = object.boundsIn(nullptr);
+    std::string text = object.name + Value(Value::List{box.x, box.y, box.width, box.height, object.tint().color,
+                                                       object.tint().amount, object.filters().size()})
+                                         .toJson();
+    std::vector<std::string> fields{"alpha", "visible", "currentFrame", "buttonMode", "text"};
+    if (const auto* component = dynamic_cast<const NUBO*>(&object)) {
+        for (const auto& parameter : component->parameterArray)
+            fields.push_back(pieceOf(parameter->name, "-", 1));
+        for (const auto& [kind, commands] : component->eventValues)
+            text += " " + commands;
+    }
+    for (const std::string& field : fields) {
+        // A child property that is missing counts as its default.
+        if (const Value value = object.getField(field).value_or(Value()); value.toNumber() != 0)
+            text += " " + field + "=" + value.toText();
+    }
+    return text;
+}
+
+class ShippedGameTest : public EditorFixture {
+protected:
+    /// Shows every page under `root`, and describes each object on each.
+    void tour(DisplayObject& root, std::vector<std::string>& seen) {
+        game->wait(0.5);
+        for (const auto& object : everythingIn(root))
+            seen.push_back(describe(*object));
+        for (const auto& pages : everythingIn<PAGES>(root)) {
+            for (int index = 0; index < pages->numNodes && !pages->isDisposed(); ++index) {
+                pages->buildPage(index);
+                if (const auto page = share(pages->slot(index)))
+                    tour(*page, seen);
+            }
+        }
+    }
+
+    std::vector<std::string> tourWith(TextMap launchParams) {
+        start(std::move(launchParams), {800, 480});
+        std::vector<std::string> seen;
+        tour(*ostrel::rootNubo, seen);
+        return seen;
+    }
+
+    /// One gesture of an author who has no plan.
+    void doAnything(std::mt19937& random) {
+        const auto oneOf = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+        const auto anywhere = [&] { return Point{double(random() % 1280), double(random() % 768)}; };
+        const auto onPanel = [&] {
+            auto parts = editor().panel() ? everythingIn(*editor().panel()) : everythingIn(editor());
+            std::erase_if(parts, [](const auto& part) { return !part->buttonMode && part->name != "txt"; });
+            return parts.empty() ? anywhere() : Driver::centreOf(*oneOf(parts));
+        };
+        const char* const texts[] = {"", "7", "-1", "NaN", "{x:", "<NUBO-x/>", "<", "PARAM-_width", "a b", "é$"};
+        switch (random() % 12) {
+        case 0:
+        case 1:
+            return game->click(anywhere(), {.ctrl = true});
+        case 2:
+            game->click(anywhere(), {.shift = true, .ctrl = true, .alt = random() % 2 == 0});
+            return game->key(Key::Shift);
+        case 3:
+            return game->click(anywhere());
+        case 4:
+            game->press(onPanel());
+            game->wait(random() % 2 * 0.6);
+            return game->release(onPanel());
+        case 5:
+            game->click(onPanel());
+            game->key(Key{'A'}, {.ctrl = true});
+            game->key(Key::Backspace);
+            game->type(oneOf(texts));
+            return game->key(Key::Enter);
+        case 6:
+        case 7:
+            return game->wait(0.6);
+        default:
+            return game->click(onPanel());
+        }
+    }
+};
+
+TEST_F(ShippedGameTest, LayoutsSavedWithoutEditsGiveTheSameScreensInEveryLanguage) {
+    // Debug mode has filled in and sorted the elements that it built; the other files are written as they were read.
+    tourWith({{"isDebugMode", "true"}});
+    TextMap saved;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(content.path())) {
+        const std::string address = file.path().lexically_relative(content.path());
+        if (!address.ends_with(".xml"))
+            continue;
+        const auto kept = ostrel::layoutDocuments.find(address);
+        saved[address] = BUILD_ostrel_file(
+            kept != ostrel::layoutDocuments.end() ? kept->second : *XmlElement::parse(content.read(address)));
+    }
+
+    std::map<std::string, std::vector<std::string>> before;
+    for (const std::string& language : std::vector(ostrel::langArray))
+        before[language] = tourWith({{"lang", language}});
+    EXPECT_EQ(before.size(), 8U);
+
+    for (const auto& [address, text] : saved)
+        replaceFile(address, text);
+    for (const auto& [language, expected] : before) {
+        const auto after = tourWith({{"lang", language}});
+        ASSERT_EQ(after.size(), expected.size()) << language;
+        for (std::size_t index = 0; index < after.size(); ++index)
+            ASSERT_EQ(after[index], expected[index]) << language;
+    }
+}
+
+class RandomGesturesTest : public ShippedGameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomGesturesTest, LeaveEveryDocumentFitToSave) {
+    start({{"isDebugMode", "true"}}, {1280, 768});
+    if (GetParam() % 2 == 0)
+        play("level 0 0");
+    std::mt19937 random(GetParam());
+    for (int gesture = 0; gesture < 300; ++gesture) {
+        doAnything(random);
+        if (gesture % 50 == 0)
+            game->screenshot();
+    }
+    for (const auto& [address, document] : ostrel::layoutDocuments)
+        EXPECT_TRUE(XmlElement::parse(BUILD_ostrel_file(document))) << address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGesturesTest, testing::Range(1, 5));
+
+} // namespace
+
+} // namespace kestrin
