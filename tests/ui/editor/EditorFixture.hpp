@@ -14,8 +14,14 @@ namespace kestrin {
 class EditorFixture : public testing::Test, public TestFolders {
 protected:
     EditorFixture() {
-        using Option = std::filesystem::copy_options;
-        std::filesystem::copy(builtContentRoot(), content.path(), Option::recursive | Option::create_symlinks);
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(builtContentRoot())) {
+            const fs::path twin = content.path() / entry.path().lexically_relative(builtContentRoot());
+            if (entry.is_directory())
+                fs::create_directory(twin);
+            else
+                fs::create_symlink(entry.path(), twin);
+        }
     }
 
     void replaceFile(const std::string& address, std::string_view text) {

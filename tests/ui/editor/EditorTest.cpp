@@ -13,6 +13,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+const std::string nameField = "LAYOUT_current_node.node_name.current_node_name";
+
 class EditorTest : public EditorFixture {
 protected:
     EditorTest() {
@@ -151,7 +153,7 @@ TEST_F(EditorTest, MarkersAndRulersMeasureTheNodeAndAMoveWithoutAClickIsUndone) 
 
 TEST_F(EditorTest, ADoubleClickDismissesExceptOnThePanel) {
     pick("a");
-    play("click current_node_name\nclick current_node_name\nwait 1.1\nexpect editor_nodes alpha 1");
+    play("click " + nameField + "\nclick " + nameField + "\nwait 1.1\nexpect editor_nodes alpha 1");
     pick("save_node");
     EXPECT_EQ(selected(), "TABLET-a") << "a pick that finds no node changes nothing";
 
@@ -188,22 +190,22 @@ TEST_F(EditorTest, NoEditOfOneAttributeHarmsAnother) {
 
 TEST_F(EditorTest, NameAndTypeChangeTheTagAndMarkupReplacesTheElement) {
     pick("b");
-    typeInto("current_node_name", "no good");
+    typeInto(nameField, "no good");
     apply();
     EXPECT_EQ(selected(), "TABLET-b");
 
-    typeInto("current_node_name", "b-2");
+    typeInto(nameField, "b-2");
     click("current_node_library");
     const std::string firstType = ostrel::linkage_ids.front();
     play("move type_" + firstType);
     click("type_" + firstType);
     EXPECT_EQ(selected(), firstType + "-b-2");
 
-    typeInto("current_node_name", "<NUBO-broken");
+    typeInto(nameField, "<NUBO-broken");
     apply();
     click("paste_node");
     EXPECT_EQ(selected(), firstType + "-b-2");
-    typeInto("current_node_name", "<NUBO-whole><NUBO-part/></NUBO-whole>");
+    typeInto(nameField, "<NUBO-whole><NUBO-part/></NUBO-whole>");
     apply();
     EXPECT_EQ(childrenOf("group"), "TABLET-a NUBO-whole TABLET-c");
     EXPECT_EQ(childrenOf("whole"), "NUBO-part");
@@ -307,6 +309,16 @@ TEST_F(EditorTest, AStalePanelDoesNothingAndOldPanelsAreFreed) {
     apply();
     EXPECT_EQ(element("stage").toXml(), before);
     EXPECT_EQ(saves.read("stage.xml"), "");
+}
+
+TEST_F(EditorTest, ADragEndsWhenAReselectionReplacesThePanel) {
+    pick("a");
+    click("parent_node");
+    for (const std::string tab : {"child_0.node_type", "current_node.node_type"}) {
+        play("key Enter\npress " + tab + "\nmove child_1.node_name\nwait 1\nrelease child_1.node_name");
+        EXPECT_FALSE(game->stage().isDragging());
+        EXPECT_EQ(childrenOf("group"), "TABLET-a TABLET-b TABLET-c");
+    }
 }
 
 TEST_F(EditorTest, AFailedSaveSaysSoAndACancelledOneDoesNot) {

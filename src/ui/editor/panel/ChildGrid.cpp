@@ -100,19 +100,23 @@ void ChildGrid::MOUSE_DOWN_child_node(ChildCell& cell) {
 }
 
 void ChildGrid::MOUSE_UP_child_node() {
-    Stage& stage = *ostrel::stage;
-    stage.enterFrame.disconnect(this);
-    stage.on(Mouse::Up).disconnect(this);
-    stage.stopDrag();
-
-    // A reselection may have replaced the panel during the drag; its cells are then under no pointer.
-    const ChildCell* target = cellAround(stage.dropTarget());
+    ChildCell& cell = *dragged_;
+    endDrag();
+    const ChildCell* target = cellAround(ostrel::stage->dropTarget());
     if (target && editor_.selectedNode()) {
-        editor_.edits.SWAP_xml(dragged_->index, target->index);
+        editor_.edits.SWAP_xml(cell.index, target->index);
     } else {
-        dragged_->setPosition(draggedFrom_);
+        cell.setPosition(draggedFrom_);
         UPDATE_data_child_line();
     }
+}
+
+void ChildGrid::endDrag() {
+    if (!std::exchange(dragged_, nullptr))
+        return;
+    ostrel::stage->enterFrame.disconnect(this);
+    ostrel::stage->on(Mouse::Up).disconnect(this);
+    ostrel::stage->stopDrag();
 }
 
 const ChildCell* ChildGrid::cellAround(const DisplayObject* object) const {

@@ -21,6 +21,8 @@ public:
     void hangUnder(Point corner);
     /// Draws the lines from the cells to this point.
     void connectTo(Point point);
+    /// Lets go of a dragged cell without dropping it on anything.
+    void endDrag();
 
 private:
     void addRow(const NUBO& node, int first, int end);

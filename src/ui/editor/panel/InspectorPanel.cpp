@@ -7,6 +7,7 @@
 #include "ui/editor/OSTREL_EDITOR.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrin {
 
@@ -60,7 +61,8 @@ void InspectorPanel::addParent(const NUBO& node) {
     addChildAt(parent_line, childIndex(current_node.get()));
 
     parent_node = addNew<ParentNodeBox>(*parent);
-    parent_node->setPosition({current_node->nameBox().centre().x - parent_node->width(), -parent_node->localBounds().bottom() - 100});
+    parent_node->setPosition(
+        {current_node->nameBox().centre().x - parent_node->width(), -parent_node->localBounds().bottom() - 100});
     controls::onClick(*parent_node, this, &InspectorPanel::CLICK_parent);
 }
 
@@ -100,7 +102,7 @@ void InspectorPanel::UPDATE_editor_position() {
     const Point end{std::max(std::min(x(), highest.x), lowest.x), std::max(std::min(y(), highest.y), lowest.y)};
 
     stopGlide();
-    if (end != position() && parent())
+    if (end != position() && parent() && !isDragged_)
         glide_ = tweens().to(*this, 1, {{"x", end.x}, {"y", end.y}}, {.delay = 0.5, .ease = ease::quadInOut});
     attribute->fitStem();
 }
@@ -117,6 +119,9 @@ void InspectorPanel::UPDATE_DATA_current_node_position() {
 
 void InspectorPanel::discard() {
     stopGlide();
+    // A reselection can come in the middle of a drag.
+    MOUSE_UP_node();
+    child_nodes->endDrag();
     attribute->unsubscribe();
     removeFromParent();
 }
@@ -128,11 +133,14 @@ void InspectorPanel::CLICK_parent() {
 
 void InspectorPanel::MOUSE_DOWN_node() {
     stopGlide();
+    isDragged_ = true;
     ostrel::stage->startDrag(*this);
     ostrel::stage->on(Mouse::Up).connect(this, &InspectorPanel::MOUSE_UP_node);
 }
 
 void InspectorPanel::MOUSE_UP_node() {
+    if (!std::exchange(isDragged_, false))
+        return;
     ostrel::stage->on(Mouse::Up).disconnect(this);
     ostrel::stage->stopDrag();
 }

@@ -45,6 +45,7 @@ private:
     std::shared_ptr<ParentNodeBox> parent_node;
     std::shared_ptr<Clip> parent_line;
     std::weak_ptr<Tween> glide_;
+    bool isDragged_ = false;
 };
 
 } // namespace kestrin
