@@ -27,9 +27,9 @@ def build(jobs=4):
 
 
 def moves_of(level, options):
-    """A playthrough without its opening line, and without its expectations, which hold for seed 1 only."""
+    """A playthrough without its opening, and without its ending and expectations, which hold for seed 1 only."""
     lines = (options.script or PLAYTHROUGHS / f"{level}.drive").read_text().splitlines()
-    moves = [line for line in lines if not line.lstrip().startswith(("level ", "expect "))]
+    moves = [line for line in lines if not line.lstrip().startswith(("level ", "expect ", "until results "))]
     return [f"wait {options.delay}", *moves]
 
 

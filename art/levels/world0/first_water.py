@@ -14,11 +14,12 @@ def paint(land):
     land.lake(~(mainland | north_shore | headland | neck).smoothed(1.5), shallows=4, beach=0)
     land.river("163,12,2.5 146,17 132,12,3 118,17,3.5 104,16,5")
     land.fill(neck.grown(3.5).ragged(1), SAND, over=WATER)
-    land.fill(land.where(SAND).grown(4).ragged(1), SHALLOW, over=DEEP)
+    # Broad shallows, so that a beginner's first drag cannot strand the team in deep water.
+    land.fill(land.blob("72,32 84,29 96,24 106,30 104,64 92,66 80,64 68,60", 1.5), SHALLOW, over=DEEP)
     coves = land.blob("8,40 16,32 18,44 28,56 14,56") | land.blob("94,56 105,60 104,78 94,84 97,70")
     land.fill(coves & land.where(WATER).rim(2.5), SAND)
     land.marsh(land.blob("64,98 70,88 84,83 92,88 82,98"))
-    for outline in ("18,72 28,67 37,72 32,79 22,79", "62,72 68,69 73,73 67,77", "76,20 83,17 87,22 80,26"):
+    for outline in ("18,72 28,67 37,72 32,79 22,79", "62,72 68,69 73,73 67,77", "74,17 81,14 86,18 79,23"):
         land.wood(land.island(land.blob(outline, 1)).shrunk(1), fringe=1, gaps=0)
 
     land.wood(north_shore.shrunk(1))
@@ -38,9 +39,10 @@ def paint(land):
     land.houses(road, 0.27, 0.72, spacing=12, sides=[-1])
     for x, y, lane in ((115, 37, (124, 37)), (113, 59, (122, 57)), (116, 77, (115, 68))):
         land.house(x, y, drive=lane)
-    land.fill(land.ellipse(23, 42, 2.2), SAND)
+    land.fill(land.blob("12,41 19,38 23,41 21,46 14,47", 0.8), SAND, over=WILD)
+    land.pier("15,43 7,43")
 
     open_ground = ~neck.grown(6)
     land.trees(open_ground, spacing=8, share=0.55)
     land.meadow(open_ground, 0.3)
-    land.fire(27, 42, 5)
+    land.fire(26, 42, 5)
