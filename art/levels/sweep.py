@@ -57,7 +57,7 @@ def row(cells):
 
 
 def main():
-    legend = "Stars are by seed: C is a lost civilian, U a lost team, ? a failed script. Figures: least / median / most."
+    legend = "Stars by seed: C is a lost civilian, U a lost team, ? a failed script. Figures: least / median / most."
     parser = argparse.ArgumentParser(description=__doc__, epilog=legend)
     parser.add_argument("levels", nargs="*", metavar="W_L", help="all levels by default")
     parser.add_argument("--seeds", type=int, default=10)

@@ -14,11 +14,11 @@ namespace {
 
 const std::filesystem::path sourceFolder = KESTRIN_SOURCE_DIR;
 
-/// Taken from the descriptions, so that a level without a playthrough fails.
+/// Taken from the paintings, so that a level without a playthrough fails.
 std::set<std::string> allLevels() {
     std::set<std::string> levels;
     for (const auto& file : std::filesystem::directory_iterator(sourceFolder / "levels")) {
-        if (file.path().extension() == ".xml")
+        if (file.path().extension() == ".svg")
             levels.insert(file.path().stem());
     }
     return levels;

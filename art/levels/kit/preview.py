@@ -26,8 +26,8 @@ def generate(level):
         raise SystemExit("Build kestrin-mapgen first.")
     PICTURES.mkdir(parents=True, exist_ok=True)
     picture = PICTURES / f"{level}-plain.png"
-    source = ROOT / f"levels/{level}.svg"
-    subprocess.run([programs[0], "--content", ROOT, source, PICTURES / f"{level}.map", "--picture", picture], check=True)
+    source, map_file = ROOT / f"levels/{level}.svg", PICTURES / f"{level}.map"
+    subprocess.run([programs[0], "--content", ROOT, source, map_file, "--picture", picture], check=True)
     return Image.open(picture).convert("RGB")
 
 

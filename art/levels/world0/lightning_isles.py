@@ -17,7 +17,8 @@ def isle(land, outline, spit):
 
 def paint(land):
     shore = land.blob("-14,44 4,49 14,56 26,55 38,58 47,66 46,77 56,84 70,92 72,110 -14,110", 1.5)
-    far_shore = land.blob("58,-10 64,4 76,7 84,12 94,6 106,-10") | land.blob("172,46 156,52 153,64 158,78 150,106 174,104")
+    far_shore = land.blob("58,-10 64,4 76,7 84,12 94,6 106,-10")
+    far_shore |= land.blob("172,46 156,52 153,64 158,78 150,106 174,104")
     land.lake(~(shore | far_shore), shallows=4, beach=1.5)
     land.fill(land.line("44,30,6 36,44,9 24,52,12").ragged(3), SHALLOW, over=DEEP)
     land.fill(land.line("126,38,10 120,48,7 122,60,11").ragged(3), SHALLOW, over=DEEP)

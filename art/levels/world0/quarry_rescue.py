@@ -1,4 +1,4 @@
-"""Two walkers on a burning heath across the river, and a quarry whose explosives would carry the fire to the village."""
+"""Two walkers on a burning heath, and a quarry whose explosives would carry the fire to the village."""
 
 from kit import *
 

@@ -12,7 +12,7 @@ def paint(land):
     headland = land.blob("14,42 22,32 36,28 48,23 62,27 70,38 78,44 76,52 66,56 54,63 40,58 28,55 18,51", 1)
     neck = land.line("68,47,12 78,48,8 88,47,8 99,47,11")
     land.lake(~(mainland | north_shore | headland | neck).smoothed(1.5), shallows=4, beach=0)
-    land.river("163,12,2.5 146,17 132,12,3 118,17,3.5 104,16,5")
+    land.river("163,12,2.5 146,17 132,12,3 118,17,3.5 109,17,4.5 102,18,10")
     land.fill(neck.grown(3.5).ragged(1), SAND, over=WATER)
     # Broad shallows, so that a beginner's first drag cannot strand the team in deep water.
     land.fill(land.blob("72,32 84,29 96,24 106,30 104,64 92,66 80,64 68,60", 1.5), SHALLOW, over=DEEP)
