@@ -1,10 +1,11 @@
+#include "Floor.hpp"
+
 #include "runtime/core/Random.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Clip.hpp"
 #include "runtime/display/Image.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Stage.hpp"
-#include "runtime/render/Cairo.hpp"
 #include "runtime/render/Renderer.hpp"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +13,6 @@
 namespace kestrin {
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
 constexpr int cellSide = 11;
 constexpr int tileSide = 20 * cellSide;
 constexpr int tilesAcross = 16;
@@ -104,23 +103,6 @@ void measureFrames(benchmark::State& state, Renderer& renderer, Change change) {
     state.counters["pixels"] = {pixels, benchmark::Counter::kAvgIterations};
 }
 
-/// The yardstick: a bare Cairo paint of a screenful of tiles and overlays.
-void renderFloor(benchmark::State& state) {
-    const Level level;
-    Bitmap screen(screenWidth, screenHeight, false);
-    const CairoContext context = makeContext({screen.editPixels().data(), screen.rect()});
-    for (auto _ : state) {
-        for (const auto& tile : level.map->childAt(0)->asContainer()->children()) {
-            if (tile->x() >= screenWidth || tile->y() >= screenHeight)
-                continue;
-            for (const auto& image : tile->asContainer()->children()) {
-                cairo_set_source_surface(context.get(), surfaceOf(*image->contentBitmap()).get(), tile->x(), tile->y());
-                cairo_paint(context.get());
-            }
-        }
-    }
-}
-
 void renderUnchangedFrame(benchmark::State& state) {
     Level level;
     measureFrames(state, level.renderer, [](int) {});
@@ -177,7 +159,6 @@ void renderFadingAndSlidingPages(benchmark::State& state) {
     });
 }
 
-BENCHMARK(renderFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderUnchangedFrame);
 BENCHMARK(renderScatteredCells)->Arg(1)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderMovingUnits)->Unit(benchmark::kMillisecond);
