@@ -56,3 +56,11 @@ def stadium(land, x, y, rx=11, ry=8):
     land.fill(land.ellipse(x, y, rx, ry), BUILDING)
     land.fill(land.ellipse(x, y, rx - 2.5, ry - 2.5), SAND)
     land.fill(land.ellipse(x, y, rx - 4, ry - 4), LAWN)
+
+
+def ship(land, x, y, length):
+    """A freighter with its bow at (x, y), heading west."""
+    stern = x + length
+    land.fill(land.polygon([(x - 1, y), (x + 5, y - 3), (stern, y - 3), (stern, y + 3), (x + 5, y + 3)]), ROAD, lift=2)
+    land.fill(land.rect(x + 5, y - 2, length - 10, 4).stripes(4, 3, 90), BUILDING, lift=1)
+    land.fill(land.rect(stern - 4, y - 2, 3, 4), SAND, lift=4)
