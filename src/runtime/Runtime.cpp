@@ -6,6 +6,7 @@
 #include "runtime/host/Host.hpp"
 #include "runtime/input/InputRouter.hpp"
 #include "runtime/io/Fetcher.hpp"
+#include "runtime/io/ProcessMemory.hpp"
 #include "runtime/io/StoreFolder.hpp"
 #include "runtime/media/Mixer.hpp"
 #include "runtime/render/Renderer.hpp"
@@ -42,6 +43,7 @@ struct Runtime::Services {
 
 Runtime::Runtime(Host& host, const RuntimeOptions& options)
     : host_(host), services_(std::make_unique<Services>(options, host.windowSize())), frameTime_(host.now()) {
+    shareOneHeap();
     services_->loop.setTime(frameTime_);
     services_->loop.setWakeUp([&host] { host.wakeUp(); });
     hasAudioDevice_ = host.startAudio([&mixer = services_->mixer](std::span<float> samples) { mixer.render(samples); });

@@ -16,7 +16,7 @@ constexpr std::size_t maxInflatedBytes = std::size_t{128} << 20;
 /// Members that it does not know are skipped.
 class MapReader final : public nlohmann::json::json_sax_t {
 public:
-    Result<MapData> read(std::string_view cbor) {
+    Result<MapData> read(std::istream& cbor) {
         if (!nlohmann::json::sax_parse(cbor, this, nlohmann::json::input_format_t::cbor))
             return Failure{fault_};
         if (cells_.empty())
@@ -164,10 +164,12 @@ private:
 } // namespace
 
 Result<MapData> decodeMap(std::string_view file) {
-    const auto cbor = inflateBytes(file, maxInflatedBytes);
-    if (!cbor)
-        return cbor.failure();
-    return MapReader().read(*cbor);
+    Inflater inflater(file, maxInflatedBytes);
+    std::istream cbor(&inflater);
+    auto map = MapReader().read(cbor);
+    if (!inflater.status())
+        return inflater.status().failure();
+    return map;
 }
 
 } // namespace kestrin

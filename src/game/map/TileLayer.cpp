@@ -6,6 +6,10 @@
 
 namespace kestrin {
 
+namespace {
+constexpr int plainTileSide = TileLayer::cellsPerTile * TerrainGrid::plainCellSide;
+}
+
 TileLayer::TileLayer() {
     setCacheAsBitmap(true);
 }
@@ -16,7 +20,6 @@ void TileLayer::newGrid(const Bitmap& picture, int cellSide) {
         blitTerrain_.emplace(cellSide);
     cellSide_ = cellSide;
 
-    constexpr int plainTileSide = cellsPerTile * TerrainGrid::plainCellSide;
     gridX_ = (picture.width() + plainTileSide - 1) / plainTileSide;
     gridY_ = (picture.height() + plainTileSide - 1) / plainTileSide;
     const int side = cellsPerTile * cellSide;
@@ -53,28 +56,32 @@ void TileLayer::paintPart(Bitmap& target, Point corner) const {
         const PixelRect place = tile.area.translated(-toInt(corner.x), -toInt(corner.y));
         if (place.intersected(target.rect()).isEmpty())
             continue;
-        target.copyPixels(*tile.picture, tile.picture->rect(), place.x, place.y);
+        const Matrix shift = Matrix::translation(place.x, place.y);
+        target.draw(*tile.picture, Matrix::scaling(scale(), scale()).then(shift), false);
         if (const auto& overlay = tile.overlay->bitmap())
-            target.draw(*overlay, Matrix::translation(place.x, place.y), false);
+            target.draw(*overlay, shift, false);
     }
 }
 
 void TileLayer::addTile(const PixelRect& area, const Bitmap& mapPicture) {
     constexpr Argb paper = 0xFFFFFFFF;
     constexpr Argb beyondTheMap = 0xFF000000;
-    const auto enlarged = [this](int length) { return length / TerrainGrid::plainCellSide * cellSide_; };
-    const double scale = double(cellSide_) / TerrainGrid::plainCellSide;
-
-    const auto picture = std::make_shared<Bitmap>(area.width, area.height, false, paper);
-    picture->draw(mapPicture, Matrix::scaling(scale, scale).then(Matrix::translation(-area.x, -area.y)), false);
-    picture->fillRect({enlarged(mapPicture.width()) - area.x, 0, area.width, area.height}, beyondTheMap);
-    picture->fillRect({0, enlarged(mapPicture.height()) - area.y, area.width, area.height}, beyondTheMap);
+    const int left = area.x / cellSide_ * TerrainGrid::plainCellSide;
+    const int top = area.y / cellSide_ * TerrainGrid::plainCellSide;
+    const auto picture = std::make_shared<Bitmap>(plainTileSide, plainTileSide, false, beyondTheMap);
+    picture->fillRect(mapPicture.rect().translated(-left, -top), paper);
+    picture->draw(mapPicture, Matrix::translation(-left, -top), false);
 
     const auto tile = addNew<Container>();
     tile->setPosition({double(area.x), double(area.y)});
     tile->setCacheAsBitmap(true);
-    tile->addNew<Image>(picture, false);
+    // The renderer enlarges a tile when it comes into view, which most of a large map never does.
+    tile->addNew<Image>(picture, false)->setScale(scale());
     tiles_.push_back({area, picture, tile->addNew<Image>()});
+}
+
+double TileLayer::scale() const {
+    return double(cellSide_) / TerrainGrid::plainCellSide;
 }
 
 } // namespace kestrin

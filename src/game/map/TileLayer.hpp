@@ -28,12 +28,14 @@ public:
 private:
     struct MapTile {
         PixelRect area;
+        /// At map scale 1.
         std::shared_ptr<Bitmap> picture;
         /// Gets its bitmap when the first of its cells changes.
         std::shared_ptr<Image> overlay;
     };
 
     void addTile(const PixelRect& area, const Bitmap& mapPicture);
+    double scale() const;
 
     std::optional<BlitCache> blitTerrain_;
     /// Column by column.

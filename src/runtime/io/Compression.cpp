@@ -22,33 +22,39 @@ std::string deflateBytes(std::string_view bytes) {
     return stream;
 }
 
-Result<std::string> inflateBytes(std::string_view stream, std::size_t maxBytes) {
-    if (stream.size() > std::numeric_limits<uInt>::max())
-        return Failure{"too large"};
-    z_stream state{};
-    if (inflateInit(&state) != Z_OK)
-        throw std::bad_alloc();
-    const Handle<z_stream, inflateEnd> cleanUp(&state);
-    state.next_in = reinterpret_cast<const Bytef*>(stream.data());
-    state.avail_in = static_cast<uInt>(stream.size());
-
-    // Room that is never written costs no memory, while growing would copy megabytes again and again.
-    constexpr std::size_t bestRatio = 1032;
-    std::string bytes;
-    bytes.reserve(std::min(maxBytes, stream.size() * bestRatio));
+struct Inflater::State {
+    z_stream zlib{};
+    Handle<z_stream, inflateEnd> cleanUp{&zlib};
     std::array<char, 64 * 1024> chunk;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        state.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        state.avail_out = chunk.size();
-        status = inflate(&state, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
-            return Failure{status == Z_BUF_ERROR ? "the compressed data is cut short"
-                                                 : "the compressed data is damaged"};
-        if (state.total_out > maxBytes)
-            return Failure{"too large when decompressed"};
-        bytes.append(chunk.data(), chunk.size() - state.avail_out);
+};
+
+Inflater::Inflater(std::string_view stream, std::size_t maxBytes)
+    : state_(std::make_unique<State>()), maxBytes_(maxBytes) {
+    if (inflateInit(&state_->zlib) != Z_OK)
+        throw std::bad_alloc();
+    state_->zlib.next_in = reinterpret_cast<const Bytef*>(stream.data());
+    state_->zlib.avail_in = static_cast<uInt>(std::min<std::size_t>(stream.size(), std::numeric_limits<uInt>::max()));
+}
+
+Inflater::~Inflater() = default;
+
+Inflater::int_type Inflater::underflow() {
+    auto& [zlib, cleanUp, chunk] = *state_;
+    zlib.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    zlib.avail_out = chunk.size();
+    for (int outcome = Z_OK; status_ && outcome == Z_OK && zlib.avail_out == chunk.size();) {
+        outcome = inflate(&zlib, Z_NO_FLUSH);
+        if (outcome == Z_BUF_ERROR)
+            status_ = Failure{"the compressed data is cut short"};
+        else if (outcome != Z_OK && outcome != Z_STREAM_END)
+            status_ = Failure{"the compressed data is damaged"};
+        else if (zlib.total_out > maxBytes_)
+            status_ = Failure{"too large when decompressed"};
     }
-    return bytes;
+    if (!status_ || zlib.avail_out == chunk.size())
+        return traits_type::eof();
+    setg(chunk.data(), chunk.data(), chunk.data() + chunk.size() - zlib.avail_out);
+    return traits_type::to_int_type(chunk[0]);
 }
 
 } // namespace kestrin

@@ -7,7 +7,7 @@ namespace kestrin {
 
 namespace {
 
-constexpr std::size_t sharedBudget = std::size_t{160} << 20;
+constexpr std::size_t sharedBudget = std::size_t{32} << 20;
 constexpr int maxLargeRastersPerDrawing = 4;
 
 std::size_t bytesOf(const Bitmap& raster) {

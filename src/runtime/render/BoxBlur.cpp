@@ -34,7 +34,11 @@ void BoxBlur::Box::blurRows(std::uint8_t* samples, int width, int height, int ch
     const int margin = (radius + 1) * channels;
     std::vector<std::uint8_t> padded(rowLength + 2 * margin);
     std::uint8_t* const read = padded.data() + margin;
+    const std::vector<std::uint8_t> nothing(rowLength);
     for (std::uint8_t* row = samples; row < samples + rowLength * height; row += rowLength) {
+        // Most rows around a thin line or a row of dots are empty.
+        if (std::equal(row, row + rowLength, nothing.begin()))
+            continue;
         std::copy_n(row, rowLength, read);
         for (int channel = 0; channel < channels; ++channel) {
             std::uint32_t sum = 0;

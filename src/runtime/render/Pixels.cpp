@@ -15,8 +15,7 @@ template <class Pixel>
 PixmanImage wrap(const PixelPlane<Pixel>& plane, const PixelRect& area) {
     // Pixman has no read-only images, but never writes to a source.
     auto* corner = const_cast<std::uint32_t*>(plane.at(area.x, area.y));
-    return PixmanImage(
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height, corner, plane.area.width * 4));
+    return PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height, corner, plane.rowStep * 4));
 }
 
 } // namespace
@@ -32,7 +31,7 @@ std::uint32_t unpremultiply(std::uint32_t pixel) {
 }
 
 void fill(const PixelTarget& target, const PixelRect& area, std::uint32_t pixel) {
-    pixman_fill(target.at(area.x, area.y), target.area.width, 32, 0, 0, area.width, area.height, pixel);
+    pixman_fill(target.at(area.x, area.y), target.rowStep, 32, 0, 0, area.width, area.height, pixel);
 }
 
 void copy(const PixelTarget& target, const PixelSource& source, const PixelRect& area) {

@@ -8,14 +8,16 @@
 
 namespace kestrin {
 
-/// Premultiplied pixels, row by row without gaps, that cover `area` of some plane.
+/// Premultiplied pixels, row by row, that cover `area` of some plane.
 template <class Pixel>
 struct PixelPlane {
     Pixel* data = nullptr;
     PixelRect area;
+    /// 0 makes one row stand for all of them.
+    int rowStep = area.width;
 
-    Pixel* at(int x, int y) const { return data + std::ptrdiff_t{y - area.y} * area.width + (x - area.x); }
-    PixelPlane translated(int dx, int dy) const { return {data, area.translated(dx, dy)}; }
+    Pixel* at(int x, int y) const { return data + std::ptrdiff_t{y - area.y} * rowStep + (x - area.x); }
+    PixelPlane translated(int dx, int dy) const { return {data, area.translated(dx, dy), rowStep}; }
 };
 
 using PixelSource = PixelPlane<const std::uint32_t>;

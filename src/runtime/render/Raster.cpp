@@ -6,11 +6,14 @@ namespace kestrin {
 
 namespace {
 
-template <class Test>
-bool allPixels(const PixelSource& source, const PixelRect& area, Test test) {
+/// Gathers the unwanted bits of a whole row before looking at them, which lets the compiler take many pixels at once.
+template <class Unwanted>
+bool hasNoBits(const PixelSource& source, const PixelRect& area, Unwanted unwanted) {
     for (int y = area.y; y < area.bottom(); ++y) {
-        const std::uint32_t* row = source.at(area.x, y);
-        if (!std::all_of(row, row + area.width, test))
+        std::uint32_t bits = 0;
+        for (const std::uint32_t pixel : std::span(source.at(area.x, y), area.width))
+            bits |= unwanted(pixel);
+        if (bits != 0)
             return false;
     }
     return true;
@@ -43,7 +46,16 @@ PixelRect Raster::inkedArea() const {
 }
 
 bool Raster::isOpaque(const PixelRect& area) const {
-    return allPixels(source(), area, [](std::uint32_t pixel) { return alphaOf(pixel) == 255; });
+    return hasNoBits(source(), area, [](std::uint32_t pixel) { return alphaOf(~pixel); });
+}
+
+bool Raster::repeatsFirstRow(const PixelRect& area) const {
+    const std::uint32_t* first = source().at(area.x, area.y);
+    for (int y = area.y + 1; y < area.bottom(); ++y) {
+        if (!std::equal(first, first + area.width, source().at(area.x, y)))
+            return false;
+    }
+    return true;
 }
 
 Raster Raster::cropped(const PixelRect& area) const {
@@ -53,7 +65,7 @@ Raster Raster::cropped(const PixelRect& area) const {
 }
 
 bool Raster::isBlank(const PixelRect& area) const {
-    return allPixels(source(), area, [](std::uint32_t pixel) { return pixel == 0; });
+    return hasNoBits(source(), area, [](std::uint32_t pixel) { return pixel; });
 }
 
 } // namespace kestrin

@@ -23,6 +23,7 @@ public:
     /// The smallest area outside which everything is transparent.
     PixelRect inkedArea() const;
     bool isOpaque(const PixelRect& area) const;
+    bool repeatsFirstRow(const PixelRect& area) const;
     Raster cropped(const PixelRect& area) const;
 
 private:

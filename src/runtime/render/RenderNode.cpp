@@ -81,6 +81,7 @@ void RenderNode::updateParts(RenderPass& pass, std::vector<PixelRect>& damage) {
     updateMask(pass, damage);
     measure();
 
+    group_.suitTo(bounds_);
     if (isGrouped())
         group_.invalidate(std::span(damage).subspan(firstOwn));
     else
@@ -198,7 +199,8 @@ Raster RenderNode::paintGroup(const PixelRect& square, RenderPass& pass) {
     const PixelRect ink = inkWithin(square);
     if (ink.isEmpty())
         return {};
-    Raster raster(reach_.around(ink));
+    // Without a mask to cut them, the bounds hold everything that a filter can read or write.
+    Raster raster(mask_ ? reach_.around(ink) : reach_.around(ink).intersected(bounds_));
     DrawList list({&raster.area(), 1});
     addPartsTo(list, raster.area(), {}, pass);
     list.paint(raster.target());

@@ -1,16 +1,15 @@
 #include "runtime/render/TileCache.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrin {
 
 namespace {
 
-constexpr int tileSide = 256;
-
 /// The origin lies in the middle of a tile, so that a small object takes just one, however it is anchored.
-int tileStart(int coordinate) {
-    return ((coordinate + tileSide / 2) & -tileSide) - tileSide / 2;
+int tileStart(int coordinate, int side) {
+    return ((coordinate + side / 2) & -side) - side / 2;
 }
 
 } // namespace
@@ -19,13 +18,22 @@ TileCache::Tile::Tile(Raster pixels)
     : raster(std::move(pixels)), ink(raster.inkedArea()), isOpaque(raster.isOpaque(ink)) {
     if (ink.isEmpty())
         raster = {};
+    else if (raster.repeatsFirstRow(ink))
+        raster = raster.cropped({ink.x, ink.y, ink.width, 1});
+}
+
+PixelSource TileCache::Tile::source() const {
+    PixelSource pixels = raster.source();
+    if (pixels.area.height == 1)
+        pixels = {pixels.data, {pixels.area.x, ink.y, pixels.area.width, ink.height}, 0};
+    return pixels;
 }
 
 void TileCache::addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass,
                       const Painter& paint) {
-    for (int y = tileStart(part.y); y < part.bottom(); y += tileSide) {
-        for (int x = tileStart(part.x); x < part.right(); x += tileSide) {
-            const PixelRect square{x, y, tileSide, tileSide};
+    for (int y = tileStart(part.y, tileSide_); y < part.bottom(); y += tileSide_) {
+        for (int x = tileStart(part.x, tileSide_); x < part.right(); x += tileSide_) {
+            const PixelRect square{x, y, tileSide_, tileSide_};
             if (!list.needs(square.intersected(part).translated(placing.x, placing.y)))
                 continue;
             auto found = tiles_.find({x, y});
@@ -35,16 +43,23 @@ void TileCache::addTo(DrawList& list, const PixelRect& part, const Placing& plac
             }
             Tile& tile = found->second;
             tile.lastUse = pass.number;
-            list.add(tile.raster.source(), tile.ink.intersected(part), tile.isOpaque, placing);
+            list.add(tile.source(), tile.ink.intersected(part), tile.isOpaque, placing);
         }
     }
+}
+
+void TileCache::suitTo(const PixelRect& bounds) {
+    constexpr PixelRect largeTile{-usualSide, -usualSide, 2 * usualSide, 2 * usualSide};
+    const int side = largeTile.intersected(bounds) == bounds ? largeTile.width : usualSide;
+    if (std::exchange(tileSide_, side) != side)
+        clear();
 }
 
 void TileCache::invalidate(std::span<const PixelRect> areas) {
     if (areas.empty())
         return;
     std::erase_if(tiles_, [&](const auto& entry) {
-        const PixelRect square{entry.first.first, entry.first.second, tileSide, tileSide};
+        const PixelRect square{entry.first.first, entry.first.second, tileSide_, tileSide_};
         return std::ranges::any_of(areas, [&](const PixelRect& area) { return overlap(area, square); });
     });
 }

@@ -18,6 +18,8 @@ public:
     /// Adds `part` of the picture to the list.
     void addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass, const Painter& paint);
 
+    /// Makes one larger tile serve where that can hold the whole picture: filters paint a margin around every tile.
+    void suitTo(const PixelRect& bounds);
     void invalidate(std::span<const PixelRect> areas);
     void clear() { tiles_.clear(); }
     void dropUnusedSince(std::uint64_t passNumber);
@@ -28,12 +30,18 @@ private:
         explicit Tile(Raster pixels);
         std::size_t byteCount() const { return sizeof(Tile) + raster.pixelCount() * sizeof(std::uint32_t); }
 
+        PixelSource source() const;
+
+        /// Just the first row of the ink where all its rows are alike, as they are inside panels and veils.
         Raster raster;
         PixelRect ink;
         bool isOpaque;
         std::uint64_t lastUse = 0;
     };
 
+    static constexpr int usualSide = 256;
+
+    int tileSide_ = usualSide;
     /// By the corner of the square.
     std::map<std::pair<int, int>, Tile> tiles_;
 };

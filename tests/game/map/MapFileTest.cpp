@@ -38,7 +38,8 @@ TEST(MapFileTest, WritesPlainCborAndReadsItBack) {
     picture.setPixel(1, 0, 0x80FF0000);
     const std::string file = encodeMap(terrain, picture);
 
-    const json record = json::from_cbor(*inflateBytes(file, 1 << 20));
+    Inflater inflater(file, 1 << 20);
+    const json record = json::from_cbor(std::istream(&inflater));
     EXPECT_THAT(std::span(record["baImg"].get_binary()).subspan(4, 4), testing::ElementsAre(0x80, 0xFF, 0, 0));
     EXPECT_EQ(record["terrain"][59][1], json::parse(R"({"type": "Tree", "typeOverride": "", "state": "Alive",
         "startOnFire": true, "isPath": false, "wetMultiplier": -0.5, "sharedWaterCounter": 0, "unitOnThisSpot": null,

@@ -59,6 +59,11 @@ TEST_F(LocalStoreTest, AWriteClearsAwayWhatAKilledOneLeft) {
 TEST(Compression, InflatesOnlyWholeStreamsWithinTheLimit) {
     const std::string bytes(300'000, 'x');
     const auto stream = deflateBytes(bytes);
+    const auto inflateBytes = [](std::string_view input, std::size_t maxBytes) -> std::optional<std::string> {
+        Inflater inflater(input, maxBytes);
+        const std::string output(std::istreambuf_iterator<char>(&inflater), {});
+        return inflater.status() ? std::optional(output) : std::nullopt;
+    };
     EXPECT_EQ(*inflateBytes(stream, bytes.size()), bytes);
     EXPECT_FALSE(inflateBytes(stream, bytes.size() - 1));
     EXPECT_FALSE(inflateBytes(stream.substr(0, stream.size() - 1), bytes.size()));
