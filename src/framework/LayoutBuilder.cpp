@@ -71,6 +71,8 @@ std::shared_ptr<NUBO> ostrel::buildNubo(std::shared_ptr<XmlElement> element, NUB
     if (const auto parentElement = parent ? parent->xml : nullptr)
         parseXMLAttributes(*component, *parentElement, std::nullopt, Pass::Parent);
     parseXMLAttributes(*component, *element, std::nullopt, Pass::Self);
+    if (component->isDisposed())
+        return nullptr;
     sortAttributes(*component, false);
 
     for (const auto& signal : split(component->_signalList, " ")) {

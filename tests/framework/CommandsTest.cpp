@@ -65,6 +65,21 @@ TEST_F(Commands, MayRebuildTheTreeUnderTheirSenderWithoutLeaking) {
     EXPECT_EQ(heard.size(), 1001u);
 }
 
+TEST_F(Commands, ThatRebuildTheTreeWhileItIsBeingBuiltLeaveOneTree) {
+    for (const std::string attribute : {
+             "EVENT+EN-_completeEvent='language:FR'", "DISPATCH+EN='language:FR'",
+             "EVENT+EN-_removedFromStageEvent='language:DE'",
+             "INIT='{x:1}|language:FR'", // Without end.
+         }) {
+        ostrel::lang = "EN";
+        build("<NUBO-stage><LANGUAGE-language/><NUBO-sender " + attribute + "/></NUBO-stage>");
+        if (ostrel::lang == "EN")
+            send("language:FR");
+        EXPECT_EQ(ostrel::rootNubo->numChildren(), 1) << attribute;
+        EXPECT_EQ(&node("stage"), &root()) << attribute;
+    }
+}
+
 TEST_F(Commands, FromTheMouseNeedAnEnabledComponentAndNoEditorKey) {
     listen("log");
     build(R"(<square-stage CLICK_DISPATCH="log:click" CLICK="{y:1}" CLIPBOARD="a | b"/>)");

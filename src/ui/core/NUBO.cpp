@@ -13,6 +13,22 @@
 
 namespace kestrin {
 
+namespace {
+
+/// What a slot holds, or else the child that is still being built for it.
+NUBO* occupantOf(const NUBO& owner, int index) {
+    if (NUBO* built = owner.slot(index))
+        return built;
+    for (const auto& child : owner.children()) {
+        auto* component = dynamic_cast<NUBO*>(child.get());
+        if (component && component->parentNubo() == &owner && component->slotIndex() == index)
+            return component;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 NUBO::NUBO() {
     const auto declareBase = [this](const std::string& attribute, auto& member, int priority) {
         declareField(pieceOf(attribute, "-", 1), member);
@@ -180,10 +196,13 @@ void NUBO::refreshNubo(bool self, int index) {
 
 void NUBO::rebuildSlot(int index, std::shared_ptr<XmlElement> element) {
     const auto self = share(this);
-    const auto old = share(slot(index));
+    const auto old = share(occupantOf(*this, index));
     const int depth = childIndex(old.get());
     if (old)
         old->dispose();
+    // The old child's last commands may have had the slot rebuilt already.
+    if (slot(index) && slot(index) != old.get())
+        return;
     setSlot(index, nullptr);
 
     const auto child = ostrel::buildNubo(std::move(element), this, index, depth);

@@ -51,7 +51,10 @@ void NUBO_LOADER::startBuild(bool success, const std::string& data) {
     const auto self = share(this);
     if (auto* old = slot(0))
         old->dispose();
-    setSlot(0, ostrel::buildNubo(xml_loaded, this));
+    setSlot(0, nullptr);
+    // A command sent during the build may have replaced this child already.
+    if (auto child = ostrel::buildNubo(xml_loaded, this))
+        setSlot(0, std::move(child));
 }
 
 std::shared_ptr<XmlElement> NUBO_LOADER::readDocument(bool success, const std::string& data) const {
