@@ -1,7 +1,5 @@
 // What the leak checker overlooks in a sanitized build. Only libraries' own allocations belong here.
 
-#ifdef __SANITIZE_ADDRESS__
-
 extern "C" const char* __lsan_default_suppressions() {
     // Fontconfig links its patterns by offsets, which the checker cannot follow, so it takes live fonts for lost.
     // SDL's attempt to reach the desktop's message bus leaves one allocation behind.
@@ -12,5 +10,3 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
-
-#endif
