@@ -32,7 +32,8 @@ public:
     template <class Function>
     auto whileAlive(Function function) const {
         return [tracker = tracker(), function = std::move(function)](auto&&... arguments) mutable {
-            if (const auto owner = tracker.lock()) {
+            // A lock that lasted for the call would keep every tracker from noticing that the call destroys the object.
+            if (const Trackable* owner = tracker.lock().get()) {
                 const auto held = owner->retain();
                 function(std::forward<decltype(arguments)>(arguments)...);
             }
