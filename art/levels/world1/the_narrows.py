@@ -16,8 +16,7 @@ def lakes(land):
     land.fill(land.ellipse(176, 82, 24, 8) & south.grown(2), SAND, over=WILD)
     # Sandy shores leave a strip that one hose covers with room to spare.
     land.fill(land.rect(86, 36, 30, 26).ragged(2) - land.line("80,43 88,45 102,50 118,52", 8.5), SAND, over=WILD)
-    land.river("-3,84,2.5 14,80 28,86,3 42,84,3.5 54,86,6")
-    land.marsh(land.blob("42,80 52,78 56,88 50,98 42,92"))
+    land.lake(land.blob("-10,80 10,79 24,85 38,84 50,80 62,86 66,110 -10,110"), shallows=4, beach=1)
     land.marsh(land.blob("128,68 138,70 146,75 138,77 130,74", 1))
     for outline in ("74,14 82,8 94,10 97,17 88,21 79,21", "96,80 104,74 116,77 124,84 114,89 102,87",
                     "76,76 81,73 85,77 80,81"):
