@@ -1,0 +1,245 @@
+#include "drive/Driver.hpp"
+#include "layoutgen/Scope.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/io/Files.hpp"
+#include "runtime/io/XmlElement.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+#include "support/runtime/HeadlessTest.hpp"
+#include "ui/core/NUBO.hpp"
+#include "utils/Debugger.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string tour() {
+    return *readFile(KESTRIN_SOURCE_DIR "/tests/content/tour.drive");
+}
+
+void visit(const XmlElement& element, const std::function<void(const XmlElement&)>& use) {
+    use(element);
+    for (const auto& child : element.children())
+        visit(*child, use);
+}
+
+void forEachScreenElement(const std::function<void(const XmlElement&)>& use) {
+    for (const char* folder : {"/content/screens", "/content/parts", "/content/levels"}) {
+        for (const auto& file : fs::directory_iterator(builtContentRoot() + folder))
+            visit(**XmlElement::parse(*readFile(file.path())), use);
+    }
+}
+
+/// The shipped game.
+class ScreensTest : public testing::Test, public TestFolders {
+protected:
+    void start(const TextMap& launchParams = {}, const std::string& root = builtContentRoot()) {
+        game.reset();
+        game.emplace(LaunchOptions{{root, store.path()}, {800, 480}, launchParams}, output);
+        ASSERT_TRUE(game->start());
+    }
+
+    void play(const std::string& script) {
+        if (!game)
+            start();
+        const Result<> outcome = game->run(script);
+        EXPECT_TRUE(outcome) << outcome.reason();
+    }
+
+    void expectAtRestInAMenu() {
+        play(R"(wait 3
+                expect pages currentID 1
+                expect curtain visible false
+                expect hub isMapScreen false
+                expect hub isBurnOut false
+                expect music musicType "NORMAL")");
+        EXPECT_EQ(tweens().timeScale(), 1);
+        EXPECT_EQ(tweens().waitingCallCount(), 0u);
+    }
+
+    int framesPaintedInThreeSeconds() {
+        game->screenshot();
+        const int before = game->host().presentedFrames;
+        for (int frame = 0; frame < 3 * Driver::framesPerSecond; ++frame) {
+            game->runFrames();
+            game->screenshot();
+        }
+        return game->host().presentedFrames - before;
+    }
+
+    /// Plays the tour, and gives a digest of the stage before each click.
+    std::vector<std::pair<std::string, std::size_t>> picturesOfTour() {
+        std::vector<std::pair<std::string, std::size_t>> pictures;
+        for (const std::string& line : split(tour(), "\n")) {
+            if (line.starts_with("click")) {
+                if (DisplayObject* score = game->findNode("score"))
+                    score->setVisible(false);
+                const auto pixels = game->screenshot().pixels();
+                const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+                pictures.emplace_back(line, std::hash<std::string_view>()(bytes));
+            }
+            play(line);
+            if (HasFailure())
+                break;
+        }
+        return pictures;
+    }
+
+    std::ostringstream output;
+    std::optional<Driver> game;
+};
+
+TEST_F(ScreensTest, ThePointerAloneReachesEveryButton) {
+    testing::internal::CaptureStderr();
+    play(tour());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(game->host().isFullScreen);
+    EXPECT_THAT(game->host().clipboard, HasSubstr("Kestrin"));
+    EXPECT_THAT(game->host().openedLinks, testing::IsEmpty());
+
+    forEachScreenElement([script = tour()](const XmlElement& element) {
+        const std::string name = pieceOf(element.name(), "-", 1);
+        const bool isReached = contains(script, "click " + name) || contains(script, "release " + name);
+        EXPECT_TRUE(isReached || !element.hasAttribute("CLICK_DISPATCH")) << name;
+    });
+}
+
+TEST_F(ScreensTest, DebugModeLooksTheSameAndLogsNoError) {
+    start();
+    const auto plain = picturesOfTour();
+
+    game.reset();
+    fs::remove(store.path() + "/Kestrin.json");
+    testing::internal::CaptureStderr();
+    start({{"isDebugMode", "true"}});
+    Debugger::debugger_mc->removeFromParent();
+    if (ostrel::editor)
+        ostrel::editor->removeFromParent();
+    const auto debug = picturesOfTour();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("ERROR")));
+    EXPECT_THAT(debug, testing::ElementsAreArray(plain));
+}
+
+TEST_F(ScreensTest, ATextInOneLanguageIsInAll) {
+    forEachScreenElement([](const XmlElement& element) {
+        // A word may be the same as in English, but not in another script.
+        const auto isIn = [&](const std::string& code) { return element.hasAttribute("PARAM+" + code + "-_content"); };
+        const bool isWords = element.attribute("PARAM-_content").size() > 2;
+        const bool namesALanguage = element.toXml().find("-_cssTag=\"lead\"/>") != std::string::npos;
+        if (isWords && !namesALanguage) {
+            EXPECT_TRUE(isIn("RU") && isIn("CN") && isIn("JP") && isIn("IN")) << element.toXml();
+        }
+    });
+}
+
+TEST_F(ScreensTest, EveryLevelsNameFitsItsCard) {
+    for (const char* language : languages) {
+        start({{"lang", language}});
+        for (const char* menu : {"menuBootCamp", "menuMissions1", "menuMissions2"}) {
+            play("send pages:worldPages\nwait 0.3\nsend worldPages:++\nwait 0.3");
+            for (const auto& place : game->findNode(menu)->asContainer()->children()) {
+                const NUBO& card = *dynamic_cast<NUBO&>(*place).slot(0);
+                const DisplayObject& name = *card.childByName("name");
+                EXPECT_LE(2 * name.x() + name.width(), card.childByName("frame")->width())
+                    << card.nameID << " in " << language;
+            }
+        }
+    }
+}
+
+TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
+    play(*readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive"));
+    play(R"(wait 1
+            expect bgResults currentID 0
+            expect results.panel.stars.star currentFrame 2
+            click leaveButton
+            wait 1
+            expect card-0_0.stars.star currentFrame 2
+            expect card-0_1.stars.star currentFrame 1
+            expect heading.stars _content "3/15"
+            click backButton
+            wait 1
+            expect stars-0 _content "3/15")");
+}
+
+TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
+    for (const char* script : {
+             "click speedButton\nclick pauseButton\nwait 0.3\nclick quitButton\nclick quitButton",
+             "click burnOutButton\nfocus off\nwait 0.1\nfocus on\nclick quitButton\nfocus off\nwait 0.1\nfocus on",
+             "click pauseButton\nwait 0.3\nclick restartButton\nfocus off\nfocus on\nwait 0.3\nclick quitButton",
+             "send map:DEAD_UNIT\nwait 0.5\nclick nextButton\nclick nextButton\nfocus off\nclick backButton\nfocus on",
+             "click burnOutButton\nsend map:DEAD_CIVILIAN\nwait 0.1\nclick leaveButton",
+         }) {
+        SCOPED_TRACE(script);
+        play("level 0 0");
+        play(script);
+        expectAtRestInAMenu();
+    }
+}
+
+TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
+    fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive);
+    start({}, content.path());
+    play("level 0 0\nsend map:DEAD_UNIT\nwait 0.5");
+    fs::remove(content.path() + "/content/map-0_0.map");
+    play("click retryButton\nwait 1\nclick pauseButton\nwait 0.3\nclick quitButton");
+    expectAtRestInAMenu();
+    play("click card-0_0\nwait 3\nclick backButton");
+    expectAtRestInAMenu();
+}
+
+TEST_F(ScreensTest, ALevelThatLoadsWhileThePlayerIsAwayStartsPaused) {
+    play(R"(click startButton
+            focus off
+            until pauseMenu alpha 1 3
+            focus on
+            click resumeButton
+            expect pauseMenu visible false
+            expect hintButton visible true)");
+}
+
+TEST_F(ScreensTest, HintsLetPressesThroughAndThePauseDoesNot) {
+    play("level 0 0\nwait 0.5");
+    const auto holdsTheFire = [&](Point point) {
+        game->press(point);
+        const int painted = framesPaintedInThreeSeconds();
+        game->release(point);
+        return painted < 5;
+    };
+    EXPECT_TRUE(holdsTheFire(Driver::centreOf(*game->findNode("paper"))));
+
+    play("focus off\nfocus on\nclick 20 240\nwait 1.5");
+    EXPECT_EQ(framesPaintedInThreeSeconds(), 0);
+}
+
+TEST_F(ScreensTest, StillScreensPaintNothing) {
+    for (const char* script : {"", "send pages:worldPages", "click worldCard-1", "level 0 0\nsend map:DEAD_UNIT"}) {
+        play(script);
+        play("wait 2");
+        EXPECT_EQ(framesPaintedInThreeSeconds(), 0) << script;
+    }
+}
+
+TEST_F(ScreensTest, TheTenthGameAsksForARatingOverItsResults) {
+    store.write("Kestrin.json", R"({"numGamesPlayed": 9})");
+    start({{"rate_link", "https://example.org/rate"}});
+    play(R"(level 0 0
+            send map:DEAD_UNIT
+            wait 0.5
+            click likeButton
+            wait 0.1
+            click leaveButton)");
+    expectAtRestInAMenu();
+    ASSERT_EQ(game->host().openedLinks.size(), 1u);
+    EXPECT_EQ(game->host().openedLinks[0].url, "https://example.org/rate");
+}
+
+} // namespace
+} // namespace kestrin
