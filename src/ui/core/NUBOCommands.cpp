@@ -2,30 +2,36 @@
 
 #include "framework/MouseTypes.hpp"
 #include "framework/ostrel.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "utils/OstrelTweenManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrin {
 
 namespace {
 
-/// Counts the commands that are being handled inside one another, to stop those that send each other for ever.
+/// Counts the commands that are being handled inside one another, to stop those that send each other for ever. From
+/// then on every command is dropped until the first one has returned. An exception would do that too, but could leave a
+/// tree half built or half disposed.
 class CommandNesting {
 public:
     explicit CommandNesting(const std::string& command) {
-        // Once tripped, it stays so until the stack is back at the first command: a tween's callback on the way catches
-        // the exception, and its caller would otherwise dive again.
-        isRunaway_ = depth_ > 0 && (isRunaway_ || depth_ >= maxDepth);
-        if (isRunaway_)
-            throw std::runtime_error("commands send each other without end; stopped at \"" + command + "\"");
-        ++depth_;
+        if (++depth_ > maxDepth && !std::exchange(isRunaway_, true))
+            report("commands send each other without end; stopped at \"" + command + "\"");
     }
 
     CommandNesting(const CommandNesting&) = delete;
-    ~CommandNesting() { --depth_; }
+
+    ~CommandNesting() {
+        if (--depth_ == 0)
+            isRunaway_ = false;
+    }
+
+    bool isRunaway() const { return isRunaway_; }
 
 private:
     static constexpr int maxDepth = 100;
@@ -65,6 +71,8 @@ void NUBO::dispatchNuboEvent(const std::string& eventString) {
     const auto self = share(this);
     for (const auto& command : split(eventString, " ")) {
         const CommandNesting nesting(command);
+        if (nesting.isRunaway())
+            return;
         DispatchMessage message = parseCommand(command, this);
         if (kestrin::contains(message.signal, "$")) {
             if (const auto receiver = share(ancestorNamedBy(message.signal)))
@@ -72,6 +80,8 @@ void NUBO::dispatchNuboEvent(const std::string& eventString) {
         } else if (const auto signal = ostrel::signals.find(message.signal); signal != ostrel::signals.end()) {
             signal->second.emit(message);
         }
+        if (nesting.isRunaway())
+            return;
     }
 }
 
