@@ -17,7 +17,7 @@ constexpr double degreesBetweenButtons = 45;
 
 GroundTeam::GroundTeam(UnitType kind, MenuButton clockwise, MenuButton anticlockwise)
     : Unit(kind, secondsPerStep), buttons_{std::move(anticlockwise),
-                                           {"depthButton", [this] { swapUnitDepths(); }},
+                                           {"depthButton", [this] { onClickDepthButton(); }},
                                            std::move(clockwise)} {
     declareEvent("_runToggleEvent", _runToggleEvent);
     declareEvent("_runningEvent", _runningEvent);

@@ -35,6 +35,7 @@ protected:
     Clip* touchArea = nullptr;
 
 private:
+    void onClickDepthButton() { swapUnitDepths(); }
     void showMenu();
     void updateMenu();
 

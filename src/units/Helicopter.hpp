@@ -49,6 +49,8 @@ private:
     void dropOnFire();
     void dropWhereItIs();
     void dropWater();
+    void gotoAnchorPoint();
+    void gotoAnchorPointDrop();
     void flyTo(Anchor& anchor, PlannedAction action, double delay);
     void onDropAnchorMoved();
     bool checkToSeeIfThereIsFire(Point place) const;

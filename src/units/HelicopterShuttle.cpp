@@ -39,12 +39,12 @@ void Helicopter::pumpWater() {
 
 void Helicopter::donePumpingWater() {
     if (anchorPointDrop_->isSet)
-        flyTo(*anchorPointDrop_, dropActionAt(anchorPointDrop_->marker->position()), 0);
+        gotoAnchorPointDrop();
 }
 
 void Helicopter::dropOnFire() {
     anchorPointDrop_->setAt(position());
-    flyTo(*anchorPoint_, PlannedAction::Pump, emptyingTime);
+    gotoAnchorPoint();
     dropWater();
 }
 
@@ -61,6 +61,14 @@ void Helicopter::dropWater() {
     helicopterWater.drop(*mapRoom, area, waterEvaporationTime);
     dispatchNuboEvent("effectStop:HelicopterFlying effectPlay:HelicopterDroppingWater");
     dispatchNuboEvent(_dropWaterEvent);
+}
+
+void Helicopter::gotoAnchorPoint() {
+    flyTo(*anchorPoint_, PlannedAction::Pump, emptyingTime);
+}
+
+void Helicopter::gotoAnchorPointDrop() {
+    flyTo(*anchorPointDrop_, dropActionAt(anchorPointDrop_->marker->position()), 0);
 }
 
 /// One leg of the shuttle, which uses the anchor up.

@@ -35,7 +35,7 @@ bool Hose::layOn(TerrainCell& cell, double along) {
     return true;
 }
 
-bool Hose::takeInFrom(TerrainCell& cell, double along) {
+bool Hose::removeFromHoseArray(TerrainCell& cell, double along) {
     const bool wasCovered = std::exchange(cell.unitWithHose, nullptr) != nullptr;
     // The way back can miss a cell whose corner the way out just touched; left covered, it would still burn the hose.
     for (; !hoseArray_.empty() && hoseArray_.back().along > along; hoseArray_.pop_back()) {

@@ -22,7 +22,7 @@ public:
     /// Covers a cell that the team has reached, `along` pixels from the source. False when it is covered already.
     bool layOn(TerrainCell& cell, double along);
     /// Frees a cell that the team has wound back to, and every cell farther out. False when no hose lay on it.
-    bool takeInFrom(TerrainCell& cell, double along);
+    bool removeFromHoseArray(TerrainCell& cell, double along);
     /// Takes in the whole hose, even one that is burning.
     void resetHose();
     /// Lets the picture glow, char and fade. The cells stay covered until `resetHose`.

@@ -18,7 +18,7 @@ constexpr double edgeMargin = 25;
 
 Hoser::Hoser()
     : GroundTeam(UnitType::Hoser, {"backupButton", [this] { onClickBackupButton(); }},
-                 {"unhookButton", [this] { onClickUnhookButton(); }}) {
+                 {"unhookButton", [this] { onClickUnkookButton(); }}) {
     declareEvent("_sprayToggleEvent", _sprayToggleEvent);
     declareEvent("_sprayingEvent", _sprayingEvent);
 }
@@ -30,20 +30,20 @@ void Hoser::onDressed() {
 }
 
 void Hoser::dispose() {
-    if (hose_)
-        hose_->removeFromParent();
+    if (hoseLines_)
+        hoseLines_->removeFromParent();
     GroundTeam::dispose();
 }
 
 void Hoser::init(MapRoom& room) {
-    hose_ = std::make_shared<Hose>(*this, room);
+    hoseLines_ = std::make_shared<Hose>(*this, room);
     GroundTeam::init(room);
-    room.units->addChildAt(hose_, room.units->childIndex(endPoint.get()));
+    room.units->addChildAt(hoseLines_, room.units->childIndex(endPoint.get()));
 }
 
 void Hoser::reset() {
-    hose_->reset();
-    castShadow(*hose_, 4, 4, 1);
+    hoseLines_->reset();
+    castShadow(*hoseLines_, 4, 4, 1);
     GroundTeam::reset();
 }
 
@@ -51,7 +51,7 @@ void Hoser::disable() {
     GroundTeam::disable();
     hideMenu();
     disconnect();
-    hose_->resetHose();
+    hoseLines_->resetHose();
     showIcon(IconFrame::Idle);
     unitTween = nullptr;
 }
@@ -96,10 +96,10 @@ void Hoser::disconnect() {
     ostrel::sm.stopSound("Run");
 }
 
-void Hoser::onClickUnhookButton() {
+void Hoser::onClickUnkookButton() {
     dispatchNuboEvent("music:UNIT_OFF");
     disconnect();
-    hose_->resetHose();
+    hoseLines_->resetHose();
     showIcon(IconFrame::Idle);
     dispatchNuboEvent(_runToggleEvent);
 }
@@ -108,7 +108,7 @@ void Hoser::hoseOnFire() {
     if (!isConnectedToWaterSource())
         return;
     disconnect();
-    hose_->burn();
+    hoseLines_->burn();
     showIcon(IconFrame::HoseBurnt);
 }
 
@@ -136,7 +136,7 @@ void Hoser::updateUnitOnNewTerrain() {
 
 void Hoser::payOutOrTakeIn(TerrainCell& cell) {
     const double along = linePath->progress() * linePath->length();
-    if (isBackingUp() ? hose_->takeInFrom(cell, along) : hose_->layOn(cell, along))
+    if (isBackingUp() ? hoseLines_->removeFromHoseArray(cell, along) : hoseLines_->layOn(cell, along))
         sprayWater(waterRadiusWhenMoving);
 }
 
@@ -146,7 +146,7 @@ void Hoser::drawLine() {
     else
         GroundTeam::drawLine();
     if (isConnectedToWaterSource())
-        hose_->draw(*linePath, getBackupPoints(), gap());
+        hoseLines_->draw(*linePath, getBackupPoints(), gap());
 }
 
 } // namespace kestrin

@@ -32,7 +32,7 @@ private:
     bool isConnectedToWaterSource() const { return state == UnitState::Spray; }
     void connect();
     void disconnect();
-    void onClickUnhookButton();
+    void onClickUnkookButton();
     void sprayWater(double circleScale);
     void updateUnitOnNewTerrain() override;
     void payOutOrTakeIn(TerrainCell& cell);
@@ -58,7 +58,7 @@ private:
     bool isBackingUp() const { return unitTweenReverse_ && unitTweenReverse_->isActive(); }
 
     Clip* waterRadius_ = nullptr;
-    std::shared_ptr<Hose> hose_;
+    std::shared_ptr<Hose> hoseLines_;
     Spray spray_;
     /// Runs for as long as a back-up lasts.
     TweenHandle unitTweenReverse_;

@@ -42,7 +42,7 @@ void Hoser::backUp(BackUp howFar) {
         unitTween->reverse();
     }
     if (TerrainCell* cell = currentTerrain.get())
-        hose_->takeInFrom(*cell, linePath->length());
+        hoseLines_->removeFromHoseArray(*cell, linePath->length());
     sprayWater(waterRadiusWhenMoving);
 
     // A tween that runs backwards tells nobody when it arrives, so a timer ends the back-up.
@@ -64,7 +64,7 @@ void Hoser::cancelBackUp() {
 void Hoser::resetHoserIfStillSpraying() {
     const std::vector<Point> laid = getBackupPoints();
     replacePath(laid);
-    hose_->showReelAt(laid.empty() ? position() : laid.front());
+    hoseLines_->showReelAt(laid.empty() ? position() : laid.front());
     drawLine();
     arrivedAtDestination();
 }

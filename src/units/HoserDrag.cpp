@@ -26,19 +26,19 @@ void Hoser::onMouseDownUnit() {
     shouldUnitStopMovingOnly_ = isFollowingPath();
 
     if (!isConnectedToWaterSource()) {
-        hose_->resetHose();
+        hoseLines_->resetHose();
         showIcon(IconFrame::Idle);
         beginDrag();
         showFireHydrants();
     } else if (std::exchange(isUnitOnFireHydrant_, false) || isUnitOn(TerrainType::WaterShallow)) {
-        hose_->resetHose();
-        hose_->showReelAt(position());
+        hoseLines_->resetHose();
+        hoseLines_->showReelAt(position());
         showIcon(IconFrame::Working);
         beginDrag();
     } else {
         // The path grows on from the end of the laid hose, so that the limit counts all of it.
         const std::vector<Point> laid = getBackupPoints();
-        hose_->showReelAt(laid.empty() ? position() : laid.front());
+        hoseLines_->showReelAt(laid.empty() ? position() : laid.front());
         beginDrag(laid);
     }
 }

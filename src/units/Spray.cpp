@@ -18,7 +18,7 @@ void Spray::sprayWater(MapRoom& room, Point point, double radius) {
 void Spray::stopWater(MapRoom& room) {
     for (const CellRef& wet : wetTrees_) {
         if (TerrainCell* cell = wet.get())
-            dryCell(room, *cell);
+            reBlitIt(room, *cell);
     }
     wetTrees_.clear();
 }

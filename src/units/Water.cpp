@@ -30,7 +30,7 @@ void dryLater(MapRoom& room, TerrainCell& cell, double seconds) {
     // The room outlives its grid, so a cell that is still there vouches for it.
     const auto dry = [&room, wetCell = room.terrain.ref(&cell)] {
         if (wetCell)
-            dryCell(room, *wetCell.get());
+            reBlitIt(room, *wetCell.get());
     };
     tweens().delayedCall(seconds, dry, &cell.wetObject);
 }
@@ -54,7 +54,7 @@ void Water::drop(MapRoom& room, const Disc& area, double waterEvaporationTime) c
     }
 }
 
-void dryCell(MapRoom& room, TerrainCell& cell) {
+void reBlitIt(MapRoom& room, TerrainCell& cell) {
     if (--cell.sharedWaterCounter > 0)
         return;
     cell.wetMultiplier = 1;

@@ -15,13 +15,13 @@ struct Water {
     double waterIntensity;
     Overlap overlap;
 
-    /// Wets a cell until `dryCell` is called for it. It puts out no fire.
+    /// Wets a cell until `reBlitIt` is called for it. It puts out no fire.
     void spray(MapRoom& room, TerrainCell& cell) const;
     /// Puts fires out by chance, and wets the cells for that many seconds.
     void drop(MapRoom& room, const Disc& area, double waterEvaporationTime) const;
 };
 
 /// Takes one source's water off a cell.
-void dryCell(MapRoom& room, TerrainCell& cell);
+void reBlitIt(MapRoom& room, TerrainCell& cell);
 
 } // namespace kestrin

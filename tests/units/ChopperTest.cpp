@@ -46,14 +46,17 @@ TEST_F(ChopperTest, WaitsInAFireAndGoesOnWhenItHasDied) {
              .with(TerrainType::Marsh, {400, 400, 5, 5})
              .lit({130, 100})
              .lit({400, 400}),
-         "Chopper:100:100");
+         "Chopper:100:100 Chopper:130:60");
     drag({{100, 100}, {160, 100}});
+    drag({{130, 60}, {130, 150}});
     wait(5);
     EXPECT_NEAR(unit("Chopper0").x(), 127.5, 0.5);
     EXPECT_EQ(iconOf("Chopper0"), IconFrame::OnFire);
     secondsUntilArrival("Chopper0");
     EXPECT_EQ(unit("Chopper0").x(), 160);
     EXPECT_EQ(iconOf("Chopper0"), IconFrame::Idle);
+    wait(3);
+    EXPECT_EQ(unit("Chopper1").y(), 150);
 }
 
 } // namespace

@@ -152,8 +152,8 @@ void Fire::CatchNearbyTreesOnFire(const TerrainCell& cell) {
 }
 
 void Fire::jumpFrom(const TerrainCell& cell, const MapDetails& level) {
-    constexpr double degreesPerRadian = 57.2957795;
-    const double angle = ostrel::randomizeNumber(level._fireJumpMinAngle, level._fireJumpMaxAngle) / degreesPerRadian;
+    constexpr double r2dRatio = 57.2957795;
+    const double angle = ostrel::randomizeNumber(level._fireJumpMinAngle, level._fireJumpMaxAngle) / r2dRatio;
     const double column = cell.i + roundHalfUp(level._fireJumpDistance * std::cos(angle));
     const double row = cell.j + roundHalfUp(level._fireJumpDistance * std::sin(angle));
     if (std::isfinite(column) && std::isfinite(row))
@@ -177,6 +177,11 @@ void Fire::DeadTree(TerrainCell& cell) {
     room_.BlitIt(cell);
     if (cell.unitOnThisSpot)
         cell.unitOnThisSpot->onFireDied();
+    // Two teams can be waiting in the same fire, and the cell names only the later one.
+    for (Unit* unit : room_.units->placed) {
+        if (unit != cell.unitOnThisSpot && unit->standsOn(cell))
+            unit->onFireDied();
+    }
     if (numTreesOnFire <= 0)
         endLevelSoon();
 }

@@ -38,11 +38,15 @@ void MapLoader::request(const std::string& prefix, bool isLastTry) {
         } else if (isLastTry) {
             report("the map cannot be loaded: " + fetched.reason());
         } else {
-            logStep("MapRoom.errorLoadingMapData() ");
-            request("", true);
+            errorLoadingMapData();
         }
     };
     Fetcher::current().fetchDecoded<Result<MapData>>(prefix + *wanted_, decode, done);
+}
+
+void MapLoader::errorLoadingMapData() {
+    logStep("MapRoom.errorLoadingMapData() ");
+    request("", true);
 }
 
 void MapLoader::mapDataLoaded(Result<MapData> map) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void request(const std::string& prefix, bool isLastTry);
+    void errorLoadingMapData();
     void mapDataLoaded(Result<MapData> map);
 
     Arrival onArrival_;
