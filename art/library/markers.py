@@ -16,13 +16,20 @@ def target(colour, *glyph):
     return [ticks, disc(0, 0, 14.4, NIGHT), ring(12.4, colour, 1.8), at(0, 0, *glyph, scale=0.72)]
 
 
+def lasso():
+    """An open sight that goes round the unit to be lifted. Its faint inside still takes the pointer."""
+    ticks = around(4, shape("M-3.4-24 0-29 3.4-24Z", PICK_UP, **edge(NIGHT, 1.1)))
+    badge = at(17, -17, disc(0, 0, 10, NIGHT), ring(8.6, PICK_UP, 1.4), at(0, 0, glyphs.hook(CREAM), scale=0.52))
+    return [disc(0, 0, 23, PICK_UP, fill_opacity=0.06), ticks, ring(23, NIGHT, 5), ring(23, PICK_UP, 2.6), badge]
+
+
 def end_point():
     return Symbol("EndPoint", frames={
         "move": target(CREAM, glyphs.flag(CREAM)),
         "connect": target(SPRAY, glyphs.drop(shine=DEEP)),
         "plain": target(CREAM, disc(0, 0, 5, CREAM)),
         "cut": target(AMBER, glyphs.chainsaw(body=AMBER, trim=AMBER)),
-        "pickUp": target(PICK_UP, glyphs.hook(CREAM)),
+        "pickUp": lasso(),
         "pump": target(SPRAY, glyphs.pumping(SPRAY)),
         "dropOnFire": target(SPRAY, glyphs.dousing()),
         "dropOnNothing": target(STEEL, glyphs.no_water()),

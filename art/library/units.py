@@ -105,8 +105,8 @@ def civilian():
     waving = token(ROSE, people.hiker())
     looks = {"spared": waving, "waiting": waving, "onFire": ablaze(people.hiker(alarmed=True)),
              "drowning": token(LAKE, people.hiker(alarmed=True), flood, at(0, 9.5, glyphs.waves(LAKE, 2), scale=0.8))}
-    icon = Symbol("civilianIcon", is_icon=True,
-                  frames={label: [at(0, 0, art, scale=0.8)] for label, art in looks.items()})
+    # As large as a team, since the helicopter carries it at half size.
+    icon = Symbol("civilianIcon", is_icon=True, frames={label: [art] for label, art in looks.items()})
     return [unit("Civilian", instance("img", icon.id)), icon]
 
 
