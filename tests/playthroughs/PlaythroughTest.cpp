@@ -14,14 +14,13 @@ namespace {
 
 const std::filesystem::path sourceFolder = KESTRIN_SOURCE_DIR;
 
-/// Taken from the paintings, so that a level without a playthrough fails.
-std::set<std::string> allLevels() {
-    std::set<std::string> levels;
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder / "levels")) {
-        if (file.path().extension() == ".svg")
-            levels.insert(file.path().stem());
+std::set<std::string> namesIn(const std::string& folder, const std::string& extension) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder / folder)) {
+        if (file.path().extension() == extension)
+            names.insert(file.path().stem());
     }
-    return levels;
+    return names;
 }
 
 std::vector<std::string> commandsOf(const std::string& script) {
@@ -39,32 +38,77 @@ bool isOpenToPlayers(const std::string& command) {
     return allowed.contains(Arguments(command).word());
 }
 
-class PlaythroughTest : public testing::TestWithParam<std::string>, public TestFolders {};
+class PointerTest : public testing::TestWithParam<std::string>, public TestFolders {
+protected:
+    /// The script must open its levels by `level`, and do nothing else that a player could not.
+    void play(const std::string& name) {
+        const auto script = readFile(sourceFolder / "tests/playthroughs" / (name + ".drive"));
+        ASSERT_TRUE(script) << script.reason();
+        for (const std::string& command : commandsOf(*script)) {
+            if (command.starts_with("level "))
+                levelsOpened.push_back(command);
+            else
+                ASSERT_TRUE(isOpenToPlayers(command)) << command;
+        }
+        start();
+        const Result<> outcome = driver->run(*script);
+        ASSERT_TRUE(outcome) << outcome.reason();
+    }
 
-TEST_P(PlaythroughTest, EarnsThreeStarsWithThePointerAlone) {
-    const auto script = readFile(sourceFolder / "tests/playthroughs" / (GetParam() + ".drive"));
-    ASSERT_TRUE(script) << script.reason();
-    const auto commands = commandsOf(*script);
-    ASSERT_FALSE(commands.empty());
-    const auto place = split(GetParam(), "_");
-    ASSERT_EQ(commands.front(), "level " + place.at(0) + ' ' + place.at(1));
-    for (const std::string& command : std::span(commands).subspan(1))
-        ASSERT_TRUE(isOpenToPlayers(command)) << command;
+    /// Quits first if the game is running. The store stays.
+    void start() {
+        LaunchOptions options{{builtContentRoot(), store.path()}, {800, 480}};
+        options.runtime.seed = 1;
+        driver.emplace(options, output);
+        ASSERT_TRUE(driver->start());
+    }
 
     std::ostringstream output;
-    LaunchOptions options{{builtContentRoot(), store.path()}, {800, 480}};
-    options.runtime.seed = 1;
-    Driver driver(options, output);
-    ASSERT_TRUE(driver.start());
-    const Result<> outcome = driver.run(*script);
-    ASSERT_TRUE(outcome) << outcome.reason();
+    std::optional<Driver> driver;
+    std::vector<std::string> levelsOpened;
+};
 
-    EXPECT_EQ(driver.fieldOf("map", "isInPlay").toJson(), "false");
-    EXPECT_EQ(driver.fieldOf("map", "starCount").toJson(), "3");
+TEST_F(PointerTest, StarsAreStillThereWhenTheGameIsStartedAgain) {
+    ASSERT_NO_FATAL_FAILURE(play("0_2"));
+    const std::string score = driver->fieldOf("map", "score").toJson();
+
+    start();
+    const Result<> outcome = driver->run(R"(
+        click startButton
+        wait 1
+        expect stars-0 _content "3/15"
+        click worldCard-0
+        wait 1
+        expect card-0_2.stars.star currentFrame 2
+        expect card-0_1.stars.star currentFrame 1
+        level 0 2)");
+    EXPECT_TRUE(outcome) << outcome.reason();
+    EXPECT_EQ(driver->fieldOf("map", "highscore").toJson(), score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlaythroughTest, testing::ValuesIn(allLevels()),
+using PlaythroughTest = PointerTest;
+
+TEST_P(PlaythroughTest, EarnsThreeStarsWithThePointerAlone) {
+    ASSERT_NO_FATAL_FAILURE(play(GetParam()));
+    const auto place = split(GetParam(), "_");
+    EXPECT_THAT(levelsOpened, testing::ElementsAre("level " + place.at(0) + ' ' + place.at(1)));
+    EXPECT_EQ(driver->fieldOf("map", "isInPlay").toJson(), "false");
+    EXPECT_EQ(driver->fieldOf("map", "starCount").toJson(), "3");
+}
+
+// Taken from the paintings, so that a level without a playthrough fails.
+INSTANTIATE_TEST_SUITE_P(Levels, PlaythroughTest, testing::ValuesIn(namesIn("levels", ".svg")),
                          [](const auto& level) { return level.param; });
+
+using ScenarioTest = PointerTest;
+
+/// Each script holds its own expectations, and its control.
+TEST_P(ScenarioTest, ThePlayerDecidesTheOutcome) {
+    play("scenarios/" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ScenarioTest, testing::ValuesIn(namesIn("tests/playthroughs/scenarios", ".drive")),
+                         [](const auto& scenario) { return scenario.param; });
 
 } // namespace
 } // namespace kestrin
