@@ -2,6 +2,7 @@
 
 #include "drive/Driver.hpp"
 #include "drive/MapHand.hpp"
+#include "drive/RandomPlay.hpp"
 #include "game/MapRoom.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
@@ -226,6 +227,11 @@ void trace(Driver& driver, Arguments& arguments) {
     driver.follow({share(&mapRoom(driver)), interval});
 }
 
+void randomPlay(Driver& driver, Arguments& arguments) {
+    const auto seed = static_cast<unsigned>(toInt(arguments.number()));
+    playAtRandom(driver, seed, checkedSeconds(arguments.number()));
+}
+
 void shot(Driver& driver, Arguments& arguments) {
     if (const Result<> saved = driver.saveScreenshot(arguments.rest()); !saved)
         throw ScriptError(saved.reason());
@@ -255,6 +261,7 @@ constexpr Choice<Command> commands[] = {
     {"until", until},
     {"cells", cells},
     {"trace", trace},
+    {"random", randomPlay},
     {"shot", shot},
 };
 

@@ -82,6 +82,17 @@ DisplayObject* Driver::findNode(std::string_view path) {
     return node;
 }
 
+std::optional<Point> Driver::placeToPress(const DisplayObject& object) {
+    const Point middle = centreOf(object);
+    if (!Rect{0, 0, stage().stageWidth(), stage().stageHeight()}.contains(middle))
+        return std::nullopt;
+    for (const DisplayObject* target = stage().pointerTargetAt(middle); target; target = target->parent()) {
+        if (target == &object)
+            return middle;
+    }
+    return std::nullopt;
+}
+
 Value Driver::fieldOf(std::string_view node, std::string_view field) {
     std::optional<Value> value;
     if (node == "hub")

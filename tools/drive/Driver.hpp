@@ -25,6 +25,8 @@ public:
     const Application& application() const { return application_; }
     /// A name and any ".name" steps down from it. Null when there is no such object.
     DisplayObject* findNode(std::string_view path);
+    /// The middle of an object, if it is on the stage and a press there would reach it.
+    std::optional<Point> placeToPress(const DisplayObject& object);
     /// Null when there is no such node or field, or when JSON cannot hold the number. The node may be "hub".
     Value fieldOf(std::string_view node, std::string_view field);
     void print(const Value& value);
