@@ -38,7 +38,7 @@ bool isOpenToPlayers(const std::string& command) {
     return allowed.contains(Arguments(command).word());
 }
 
-class PointerTest : public testing::TestWithParam<std::string>, public TestFolders {
+class PlayerTest : public testing::TestWithParam<std::string>, public TestFolders {
 protected:
     /// The script must open its levels by `level`, and do nothing else that a player could not.
     void play(const std::string& name) {
@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> levelsOpened;
 };
 
-TEST_F(PointerTest, StarsAreStillThereWhenTheGameIsStartedAgain) {
+TEST_F(PlayerTest, StarsAreStillThereWhenTheGameIsStartedAgain) {
     ASSERT_NO_FATAL_FAILURE(play("0_2"));
     const std::string score = driver->fieldOf("map", "score").toJson();
 
@@ -86,7 +86,7 @@ TEST_F(PointerTest, StarsAreStillThereWhenTheGameIsStartedAgain) {
     EXPECT_EQ(driver->fieldOf("map", "highscore").toJson(), score);
 }
 
-using PlaythroughTest = PointerTest;
+using PlaythroughTest = PlayerTest;
 
 TEST_P(PlaythroughTest, EarnsThreeStarsWithThePointerAlone) {
     ASSERT_NO_FATAL_FAILURE(play(GetParam()));
@@ -100,7 +100,7 @@ TEST_P(PlaythroughTest, EarnsThreeStarsWithThePointerAlone) {
 INSTANTIATE_TEST_SUITE_P(Levels, PlaythroughTest, testing::ValuesIn(namesIn("levels", ".svg")),
                          [](const auto& level) { return level.param; });
 
-using ScenarioTest = PointerTest;
+using ScenarioTest = PlayerTest;
 
 /// Each script holds its own expectations, and its control.
 TEST_P(ScenarioTest, ThePlayerDecidesTheOutcome) {
