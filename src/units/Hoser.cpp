@@ -56,6 +56,13 @@ void Hoser::disable() {
     unitTween = nullptr;
 }
 
+void Hoser::burnoutDisableUnit() {
+    // The path is all that remembers the laid hose. Without it the team could go on with a whole new length.
+    const auto laid = isConnectedToWaterSource() ? getBackupPoints() : std::vector<Point>();
+    GroundTeam::burnoutDisableUnit();
+    replacePath(laid);
+}
+
 void Hoser::arrivedAtDestination() {
     GroundTeam::arrivedAtDestination();
     if (std::min({x(), y(), mapRoom->terrainWidth - x(), mapRoom->terrainHeight - y()}) < edgeMargin)

@@ -21,6 +21,7 @@ public:
     void init(MapRoom& room) override;
     void reset() override;
     void disable() override;
+    void burnoutDisableUnit() override;
     void hoseOnFire() override;
     void arrivedAtDestination() override;
 

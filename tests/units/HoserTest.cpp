@@ -71,6 +71,15 @@ TEST_F(HoserTest, TheLimitCountsTheWholeHoseAtAnyScale) {
     }
 }
 
+TEST_F(HoserTest, ASpellOfBurnOutModeLeavesTheHoseAsItWasLaid) {
+    connectOn(Scenery(TerrainType::Sand));
+    layHoseTo({200, 100});
+    send("unit:BURNOUT unit:NORMAL");
+    layHoseTo({400, 100});
+    EXPECT_EQ(team().path().points().front(), (Point{100, 100}));
+    EXPECT_LE(team().x(), 280);
+}
+
 TEST_F(HoserTest, TeamsShareTheCellsThatTheyWet) {
     connectOn(Scenery(TerrainType::Tree), "Hoser:100:160");
     const TerrainCell& tree = cellAt({110, 100});
