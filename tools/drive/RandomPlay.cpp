@@ -4,6 +4,7 @@
 #include "drive/Driver.hpp"
 #include "drive/RandomPlayer.hpp"
 #include "framework/ostrel.hpp"
+#include "game/MapRoom.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "sound/SoundItem.hpp"
@@ -52,6 +53,16 @@ void requireRest(Driver& game, const Tween& witness) {
         require(!sound->pausedByAll, "the sound " + sound->name() + " is still paused");
 }
 
+/// With the pointer up, a level stands still exactly while the pause screen shows.
+void requireHonestPause(Driver& game) {
+    const auto* room = dynamic_cast<const MapRoom*>(game.findNode("map"));
+    const DisplayObject* pauseScreen = game.findNode("pausePanel");
+    if (room && pauseScreen && ostrel::isMapScreen) {
+        require(room->isPaused() == pauseScreen->visible(),
+                room->isPaused() ? "the level is frozen" : "the level runs on under the pause screen");
+    }
+}
+
 std::size_t objectsAtSplashScreen(Driver& game) {
     returnToSplashScreen(game);
     // The pointer holds on to what it was over last.
@@ -69,6 +80,7 @@ std::size_t playStretch(Driver& game, RandomPlayer& player, double endTime) {
         if (!witness || !witness->isActive())
             witness = tweens().wait(0, {.delay = std::numeric_limits<float>::max()});
         player.act();
+        requireHonestPause(game);
     }
     const std::size_t objects = objectsAtSplashScreen(game);
     if (witness) {
