@@ -205,6 +205,16 @@ TEST_F(ScreensTest, ALevelThatLoadsWhileThePlayerIsAwayStartsPaused) {
             expect hintButton visible true)");
 }
 
+TEST_F(ScreensTest, ALevelNeverStartsBehindThePauseScreen) {
+    play(R"(level 0 0
+            send level:RESTART
+            click pauseButton
+            wait 0.5
+            expect map isInPlay true
+            expect pausePanel visible false
+            expect pauseButton visible true)");
+}
+
 TEST_F(ScreensTest, HintsLetPressesThroughAndThePauseDoesNot) {
     play("level 0 0\nwait 0.5");
     const auto holdsTheFire = [&](Point point) {
