@@ -101,7 +101,7 @@ DisplayObject* Container::childByName(std::string_view childName) const {
     return ofOtherFrame;
 }
 
-bool Container::contains(const DisplayObject* object) const {
+bool Container::encloses(const DisplayObject* object) const {
     while (object && object != this)
         object = object->parent_;
     return object != nullptr;
@@ -123,7 +123,7 @@ void Container::setField(std::string_view field, const Value& value) {
 }
 
 bool Container::canAdopt(const DisplayObject* child) const {
-    return child && !(child->asContainer() && child->asContainer()->contains(this));
+    return child && !(child->asContainer() && child->asContainer()->encloses(this));
 }
 
 void Container::detach(DisplayObject& child) {

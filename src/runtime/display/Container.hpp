@@ -45,7 +45,7 @@ public:
     }
 
     /// True for this object and all its descendants.
-    bool contains(const DisplayObject* object) const;
+    bool encloses(const DisplayObject* object) const;
 
     /// While false, the container stands in for its descendants as the target of pointer events.
     bool mouseChildren = true;

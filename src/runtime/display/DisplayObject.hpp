@@ -41,8 +41,6 @@ public:
     void removeFromParent();
     /// Null for the kinds that cannot have children.
     virtual const Container* asContainer() const { return nullptr; }
-    /// False while the parent shows a frame to which this object does not belong.
-    bool isInFrame() const { return isInFrame_; }
     /// Whether the object appears wherever its parent does: it is visible, in the frame, and not a mask.
     bool isShown() const { return visible_ && isInFrame_ && !isMask(); }
 
@@ -188,6 +186,7 @@ private:
     DisplayObject* masked_ = nullptr;
     std::unique_ptr<Listeners> listeners_;
     mutable std::optional<Rect> localBounds_;
+    /// False while the parent shows a frame to which this object does not belong.
     bool isInFrame_ = true;
     bool isAnnouncedOnStage_ = false;
 

@@ -25,11 +25,6 @@ void Image::setBitmap(std::shared_ptr<Bitmap> bitmap) {
     invalidateContent();
 }
 
-void Image::setSmoothing(bool smoothing) {
-    if (std::exchange(smoothing_, smoothing) != smoothing)
-        invalidateContent();
-}
-
 Rect Image::contentBounds() const {
     return bitmap_ ? bitmap_->rect().toRect() : Rect{};
 }

@@ -14,7 +14,6 @@ public:
 
     const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
     void setBitmap(std::shared_ptr<Bitmap> bitmap);
-    void setSmoothing(bool smoothing);
 
     Rect contentBounds() const override;
     Rect inkBounds() const override;

@@ -76,13 +76,6 @@ void XmlElement::insertChild(std::size_t index, std::shared_ptr<XmlElement> chil
     }
 }
 
-std::shared_ptr<XmlElement> XmlElement::replaceChild(std::size_t index, std::shared_ptr<XmlElement> child) {
-    if (index >= children_.size())
-        return nullptr;
-    children_[index].swap(child);
-    return child;
-}
-
 std::shared_ptr<XmlElement> XmlElement::removeChild(std::size_t index) {
     auto removed = child(index);
     if (!removed)

@@ -50,8 +50,7 @@ public:
     void appendChild(std::shared_ptr<XmlElement> child);
     /// An index past the end appends.
     void insertChild(std::size_t index, std::shared_ptr<XmlElement> child);
-    /// Both give the child that was there; out of range they give null and change nothing.
-    std::shared_ptr<XmlElement> replaceChild(std::size_t index, std::shared_ptr<XmlElement> child);
+    /// Gives the child that was there; out of range it gives null and changes nothing.
     std::shared_ptr<XmlElement> removeChild(std::size_t index);
 
     /// The text directly inside this element, without that of its children.

@@ -33,7 +33,6 @@ public:
     /// Puts the object at the current progress. The path does not keep it alive.
     void addFollower(DisplayObject& object, Heading heading = Heading::Keep);
     void removeFollower(const DisplayObject& object);
-    void removeAllFollowers() { followers_.clear(); }
 
 private:
     struct Follower {

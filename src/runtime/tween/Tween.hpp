@@ -32,7 +32,6 @@ public:
     /// True from its making until it ends or is killed, also while it is delayed or paused.
     bool isActive() const { return engine_ != nullptr; }
     bool isPaused() const { return paused_; }
-    bool isReversed() const { return reversed_; }
 
     void pause();
     void resume() { paused_ = false; }

@@ -158,7 +158,7 @@ void NUBO::alignNubo() {
 }
 
 void NUBO::onTweenUpdate() {
-    if (kestrin::contains(_alignment, "UPDATE"))
+    if (contains(_alignment, "UPDATE"))
         alignNubo();
 }
 

@@ -142,12 +142,6 @@ protected:
         return listParameter("PARAM-" + field, member, paramIndex++, isExtra);
     }
 
-    template <class T>
-    ParameterEntry& declareProperty(const std::string& field, T& member, bool isExtra = false) {
-        declareField(field, member);
-        return listParameter("PROPERTY-" + field, member, paramIndex++, isExtra);
-    }
-
     ParameterEntry& declareEvent(const std::string& field, std::string& member, bool isExtra = false);
     /// A property that every child built under this component understands; read it with the child's `getField`.
     ParameterEntry& declareChildProperty(const std::string& field, Value defaultValue);

@@ -74,7 +74,7 @@ void NUBO::dispatchNuboEvent(const std::string& eventString) {
         if (nesting.isRunaway())
             return;
         DispatchMessage message = parseCommand(command, this);
-        if (kestrin::contains(message.signal, "$")) {
+        if (contains(message.signal, "$")) {
             if (const auto receiver = share(ancestorNamedBy(message.signal)))
                 receiver->handlerNubo(message);
         } else if (const auto signal = ostrel::signals.find(message.signal); signal != ostrel::signals.end()) {
@@ -112,7 +112,7 @@ void NUBO::handlerNubo(DispatchMessage& message) {
 
 void NUBO::playAction(const DispatchMessage& message) {
     const auto& info = message.info;
-    const bool isExcluded = kestrin::contains(info, "EXCLUDE") && message.focus &&
+    const bool isExcluded = contains(info, "EXCLUDE") && message.focus &&
                             message.focus->ancestorNamedBy(pieceOf(info, "-", 1)) == this;
     if (!isExcluded)
         tweenNubo(std::string(*message.action), info == "REVERSED", info == "KEEP");

@@ -40,7 +40,7 @@ void PAGES::initNubo() {
     Value& storedID = ostrel::globalData[nameID].id;
     if (storedID.isNull())
         storedID = _initID;
-    if (kestrin::contains(storedID.toText(), "["))
+    if (contains(storedID.toText(), "["))
         storedID = ostrel::parseVariable(storedID.toText(), ostrel::globalData);
     logCall("initNubo");
     debug(channel, "  > id: ", storedID);
@@ -85,9 +85,9 @@ std::optional<std::string> PAGES::targetOf(const std::string& command, NUBO* sen
         return formatNumber(currentID);
     if (command == "RANDOM")
         return formatNumber(ostrel::randomizeNumber(0, numNodes - 1));
-    if (kestrin::contains(command, "["))
+    if (contains(command, "["))
         return ostrel::parseVariable(command, ostrel::globalData);
-    if (kestrin::contains(command, "$"))
+    if (contains(command, "$"))
         return idOf(sender ? sender->ancestorNamedBy(command) : nullptr);
     if (command == "id")
         return idOf(sender);

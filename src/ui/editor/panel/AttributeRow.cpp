@@ -48,7 +48,7 @@ AttributeRow::AttributeRow(OSTREL_EDITOR& editor, const AttributeEntry& attribut
     valueBox->setField("_padding", 1);
     controls::append(*layout, valueBox);
 
-    if (!kestrin::contains(entry.attrib_name, "+")) {
+    if (!contains(entry.attrib_name, "+")) {
         const auto languageButton = makeLanguageButton(colors.dark);
         controls::onClick(*languageButton, this, [this, &editor] { editor.edits.CLICK_lang(*this); });
         controls::append(*layout, languageButton);

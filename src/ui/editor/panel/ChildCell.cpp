@@ -11,7 +11,7 @@ ChildCell::ChildCell(int childIndex, const std::string& tag)
       node_type(controls::tab("node_type", "child:" + std::to_string(index))),
       child_line(controls::line("child_line_" + std::to_string(index))) {
     name = "child_" + std::to_string(index);
-    if (kestrin::contains(tag, "new"))
+    if (contains(tag, "new"))
         controls::tint(node_name->slot(0), "0x009900");
     addChild(node_type);
     addChild(node_name);

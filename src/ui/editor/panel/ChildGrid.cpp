@@ -120,7 +120,7 @@ void ChildGrid::endDrag() {
 }
 
 const ChildCell* ChildGrid::cellAround(const DisplayObject* object) const {
-    const auto found = std::ranges::find_if(cells_, [&](const auto& cell) { return cell->contains(object); });
+    const auto found = std::ranges::find_if(cells_, [&](const auto& cell) { return cell->encloses(object); });
     return found == cells_.end() ? nullptr : found->get();
 }
 
