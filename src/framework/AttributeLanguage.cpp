@@ -3,6 +3,7 @@
 #include "framework/AttributeName.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "runtime/io/XmlElement.hpp"
 #include "ui/core/NUBO.hpp"
 #include "utils/Library.hpp"
@@ -25,10 +26,7 @@ struct Instruction {
 
 /// The component whose disposal takes this clip away.
 NUBO& ownerOf(Clip& focus) {
-    DisplayObject* object = &focus;
-    while (!dynamic_cast<NUBO*>(object))
-        object = object->parent();
-    return static_cast<NUBO&>(*object);
+    return *findUpwards<NUBO>(&focus);
 }
 
 void setDepth(const Instruction& instruction) {

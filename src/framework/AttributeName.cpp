@@ -2,6 +2,8 @@
 
 #include "runtime/core/Strings.hpp"
 
+#include <algorithm>
+
 namespace kestrin {
 
 AttributeName::AttributeName(std::string_view name) {
@@ -18,6 +20,10 @@ AttributeName::AttributeName(std::string_view name) {
     isShortForm = isParameter() && count < 3;
     target = isShortForm ? "" : parts[1];
     property = parts[isShortForm ? 1 : 2];
+}
+
+std::string inLanguage(std::string attribute, const std::string& code) {
+    return attribute.insert(std::min(attribute.find('-'), attribute.size()), "+" + code);
 }
 
 } // namespace kestrin

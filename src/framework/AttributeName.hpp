@@ -24,4 +24,7 @@ struct AttributeName {
     bool isShortForm = false;
 };
 
+/// The attribute's variant for one language: "PARAM-_content" and "FR" give "PARAM+FR-_content".
+std::string inLanguage(std::string attribute, const std::string& code);
+
 } // namespace kestrin

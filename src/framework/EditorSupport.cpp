@@ -66,10 +66,8 @@ bool namesMissingMember(const NUBO& node, const XmlAttribute& attribute) {
 }
 
 bool isGivenPerLanguage(const XmlElement& element, const std::string& attribute) {
-    const auto endOfKind = std::min(attribute.find('-'), attribute.size());
-    return std::ranges::any_of(ostrel::langArray, [&](const std::string& code) {
-        return element.hasAttribute(std::string(attribute).insert(endOfKind, "+" + code));
-    });
+    return std::ranges::any_of(
+        ostrel::langArray, [&](const std::string& code) { return element.hasAttribute(inLanguage(attribute, code)); });
 }
 
 /// Whether `given` sets something that the declared attribute sets too. The default "INIT" sets the position.

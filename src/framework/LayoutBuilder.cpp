@@ -1,5 +1,6 @@
 #include "framework/ostrel.hpp"
 
+#include "framework/ElementTag.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/XmlElement.hpp"
 #include "ui/core/NUBO.hpp"
@@ -20,13 +21,13 @@ std::shared_ptr<NUBO> makeComponent(const std::string& libraryID) {
 }
 
 std::shared_ptr<NUBO> makeComponent(const std::shared_ptr<XmlElement>& element, NUBO* parent, int index) {
-    const auto parts = split(element->name(), "-");
-    auto component = makeComponent(parts[0]);
+    const ElementTag tag(element->name());
+    auto component = makeComponent(tag.libraryID);
     component->xml = element;
     component->fullname = element->name();
-    component->libraryID = parts[0];
-    component->name = parts[parts.size() > 1 ? 1 : 0];
-    component->nameID = parts.size() > 2 ? parts[1] + "-" + parts[2] : component->name;
+    component->libraryID = tag.libraryID;
+    component->name = tag.name;
+    component->nameID = tag.nameID;
     component->numNodes = static_cast<int>(element->children().size());
     component->id = index;
     component->setParentNubo(parent);

@@ -3,6 +3,7 @@
 #include "drive/Commands.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "ui/core/NUBO.hpp"
 
 #include <sstream>
@@ -14,18 +15,6 @@ namespace {
 const std::string& nodeNameOf(const DisplayObject& object) {
     const auto* component = dynamic_cast<const NUBO*>(&object);
     return component && !component->nameID.empty() ? component->nameID : object.name;
-}
-
-DisplayObject* findDepthFirst(DisplayObject& object, std::string_view name) {
-    if (nodeNameOf(object) == name)
-        return &object;
-    if (const Container* container = object.asContainer()) {
-        for (const auto& child : container->children()) {
-            if (DisplayObject* found = findDepthFirst(*child, name))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 /// By its name or, where several share that, by the nameID that tells them apart.
@@ -76,7 +65,8 @@ Result<> Driver::run(const std::string& script) {
 
 DisplayObject* Driver::findNode(std::string_view path) {
     const std::vector<std::string> steps = split(path, ".");
-    DisplayObject* node = steps.front().empty() ? nullptr : findDepthFirst(stage(), steps.front());
+    const auto isFirstStep = [&](const DisplayObject& object) { return nodeNameOf(object) == steps.front(); };
+    DisplayObject* node = steps.front().empty() ? nullptr : findDownwards(stage(), isFirstStep);
     for (const std::string& step : std::span(steps).subspan(1))
         node = findChild(node, step);
     return node;

@@ -4,6 +4,7 @@
 #include "game/MapRoom.hpp"
 #include "game/map/TileLayer.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "runtime/host/ScriptedRuntime.hpp"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ namespace {
 
 /// Map pixels a frame. A pointer that leaps would draw a longer hose than a player can.
 constexpr double pace = 10;
-
-template <class Kind>
-bool liesWithin(const DisplayObject* object) {
-    while (object && !dynamic_cast<const Kind*>(object))
-        object = object->parent();
-    return object != nullptr;
-}
 
 } // namespace
 
@@ -93,7 +87,7 @@ void MapHand::glide(Point from, Point to) {
 }
 
 bool MapHand::canPress(Point point) const {
-    return isInView(point) && liesWithin<MapRoom>(game_.stage().pointerTargetAt(onStage(point)));
+    return isInView(point) && findUpwards<MapRoom>(game_.stage().pointerTargetAt(onStage(point)));
 }
 
 bool MapHand::isInView(Point point) const {
@@ -103,7 +97,7 @@ bool MapHand::isInView(Point point) const {
 Point MapHand::bareGroundNear(Point wanted) const {
     for (int turn = 0; turn < 400; ++turn) {
         const Point candidate = keptOnStage(wanted + Point{std::cos(turn), std::sin(turn)} * turn);
-        if (liesWithin<TileLayer>(game_.stage().pointerTargetAt(candidate)))
+        if (findUpwards<TileLayer>(game_.stage().pointerTargetAt(candidate)))
             return candidate;
     }
     throw ScriptError("the map is covered");

@@ -112,8 +112,8 @@ void NUBO::handlerNubo(DispatchMessage& message) {
 
 void NUBO::playAction(const DispatchMessage& message) {
     const auto& info = message.info;
-    const bool isExcluded = contains(info, "EXCLUDE") && message.focus &&
-                            message.focus->ancestorNamedBy(pieceOf(info, "-", 1)) == this;
+    const bool isExcluded =
+        contains(info, "EXCLUDE") && message.focus && message.focus->ancestorNamedBy(pieceOf(info, "-", 1)) == this;
     if (!isExcluded)
         tweenNubo(std::string(*message.action), info == "REVERSED", info == "KEEP");
 }

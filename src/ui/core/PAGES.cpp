@@ -1,5 +1,6 @@
 #include "ui/core/PAGES.hpp"
 
+#include "framework/ElementTag.hpp"
 #include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/XmlElement.hpp"
@@ -13,8 +14,8 @@ namespace {
 constexpr std::string_view channel = "PAGES";
 
 std::string pageNameOf(const XmlElement& element) {
-    const std::vector<std::string> parts = split(element.name(), "-");
-    return parts.size() > 2 ? parts[1] + "-" + parts[2] : parts.size() > 1 ? parts[1] : "";
+    const ElementTag tag(element.name());
+    return tag.isOneWord ? "" : tag.nameID;
 }
 
 std::optional<std::string> idOf(const NUBO* component) {

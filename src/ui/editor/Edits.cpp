@@ -1,5 +1,6 @@
 #include "ui/editor/Edits.hpp"
 
+#include "framework/AttributeName.hpp"
 #include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/host/Host.hpp"
@@ -124,9 +125,8 @@ void Edits::DELETE_data_attribute(AttributeRow& row) {
 void Edits::CLICK_lang(const AttributeRow& row) {
     edit([&](NUBO& node) {
         const std::string& neutral = row.entry.attrib_name;
-        const std::size_t endOfKind = std::min(neutral.find('-'), neutral.size());
         for (const std::string& code : ostrel::langArray) {
-            const std::string variant = std::string(neutral).insert(endOfKind, "+" + code);
+            const std::string variant = inLanguage(neutral, code);
             node.xml->removeAttribute(neutral);
             if (!node.xml->hasAttribute(variant))
                 node.xml->setAttribute(variant, row.entry.attrib_value);

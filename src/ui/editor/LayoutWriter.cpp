@@ -1,6 +1,7 @@
 #include "ui/editor/LayoutWriter.hpp"
 
 #include "framework/AttributeName.hpp"
+#include "framework/ElementTag.hpp"
 #include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/XmlElement.hpp"
@@ -18,8 +19,8 @@ std::string escaped(std::string_view value) {
 
 /// A component that holds its class's defaults and knows its place, but is never started.
 std::shared_ptr<NUBO> makeFresh(const std::shared_ptr<XmlElement>& element, NUBO* parent, int index) {
-    const auto parts = split(element->name(), "-");
-    const auto fresh = controls::make(parts[0], parts[parts.size() > 1 ? 1 : 0]);
+    const ElementTag tag(element->name());
+    const auto fresh = controls::make(tag.libraryID, tag.name);
     fresh->xml = element;
     fresh->id = index;
     fresh->setParentNubo(parent);

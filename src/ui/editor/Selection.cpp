@@ -2,6 +2,7 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "ui/editor/OSTREL_EDITOR.hpp"
 
@@ -10,11 +11,7 @@ namespace kestrin {
 namespace {
 
 NUBO* nodeAround(DisplayObject* object) {
-    for (; object; object = object->parent()) {
-        if (auto* component = dynamic_cast<NUBO*>(object); component && component->xml)
-            return component;
-    }
-    return nullptr;
+    return findUpwards<NUBO>(object, [](const NUBO& component) { return component.xml != nullptr; });
 }
 
 } // namespace

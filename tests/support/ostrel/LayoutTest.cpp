@@ -2,6 +2,7 @@
 
 #include "framework/UiClasses.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "ui/core/NUBO_LOADER.hpp"
 #include "utils/Library.hpp"
 #include "utils/OstrelTweenManager.hpp"
@@ -10,22 +11,6 @@
 #include <filesystem>
 
 namespace kestrin {
-
-namespace {
-
-NUBO* findIn(DisplayObject& object, std::string_view nameID) {
-    if (auto* component = dynamic_cast<NUBO*>(&object); component && component->nameID == nameID)
-        return component;
-    if (const auto* container = dynamic_cast<Container*>(&object)) {
-        for (const auto& child : container->children()) {
-            if (auto* found = findIn(*child, nameID))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 LayoutTest::LayoutTest() {
     namespace fs = std::filesystem;
@@ -72,7 +57,7 @@ NUBO& LayoutTest::root() const {
 }
 
 NUBO* LayoutTest::findNode(std::string_view nameID) const {
-    return findIn(*ostrel::stage, nameID);
+    return findDownwards<NUBO>(*ostrel::stage, [&](const NUBO& component) { return component.nameID == nameID; });
 }
 
 NUBO& LayoutTest::existingNode(std::string_view nameID) const {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "ui/core/PAGES.hpp"
 #include "ui/editor/LayoutWriter.hpp"
 #include "ui/editor/panel/InspectorPanel.hpp"
@@ -13,23 +14,6 @@ namespace kestrin {
 namespace {
 
 // These tests know no screen by name: they find them by turning the pages.
-
-template <class T>
-void collect(DisplayObject& object, std::vector<std::shared_ptr<T>>& found) {
-    if (auto* match = dynamic_cast<T*>(&object))
-        found.push_back(share(match));
-    if (const Container* container = object.asContainer()) {
-        for (const auto& child : container->children())
-            collect(*child, found);
-    }
-}
-
-template <class T = DisplayObject>
-std::vector<std::shared_ptr<T>> everythingIn(DisplayObject& root) {
-    std::vector<std::shared_ptr<T>> found;
-    collect(root, found);
-    return found;
-}
 
 /// Where and how an object is shown, with all that a layout can have set on it.
 std::string describe(const DisplayObject& object) {

@@ -1,13 +1,14 @@
 #include "ui/editor/panel/ChildCell.hpp"
 
+#include "framework/ElementTag.hpp"
 #include "runtime/core/Strings.hpp"
 #include "ui/editor/Controls.hpp"
-#include "ui/editor/NodeTag.hpp"
 
 namespace kestrin {
 
 ChildCell::ChildCell(int childIndex, const std::string& tag)
-    : index(childIndex), node_name(controls::nameBox(controls::text("nubo_child_node", NodeTag(tag).name, {10, 5}))),
+    : index(childIndex),
+      node_name(controls::nameBox(controls::text("nubo_child_node", ElementTag(tag).nameID, {10, 5}))),
       node_type(controls::tab("node_type", "child:" + std::to_string(index))),
       child_line(controls::line("child_line_" + std::to_string(index))) {
     name = "child_" + std::to_string(index);

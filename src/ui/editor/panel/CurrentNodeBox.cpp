@@ -1,12 +1,12 @@
 #include "ui/editor/panel/CurrentNodeBox.hpp"
 
+#include "framework/ElementTag.hpp"
 #include "framework/ostrel.hpp"
 #include "ui/core/LAYOUT_HORIZONTAL.hpp"
 #include "ui/editor/Controls.hpp"
 #include "ui/editor/EDITOR_DROPDOWN.hpp"
 #include "ui/editor/EditorTables.hpp"
 #include "ui/editor/Edits.hpp"
-#include "ui/editor/NodeTag.hpp"
 #include "utils/OstrelTweenManager.hpp"
 
 namespace kestrin {
@@ -63,10 +63,10 @@ void CurrentNodeBox::addTabs() {
 }
 
 void CurrentNodeBox::addFields(Edits& edits, const NUBO& node) {
-    const NodeTag tag(node.fullname);
-    nameField_ = controls::input("current_node_name", node.fullname + "0", "nubo_node", tag.name, {20, 10});
+    const ElementTag tag(node.fullname);
+    nameField_ = controls::input("current_node_name", node.fullname + "0", "nubo_node", tag.nameID, {20, 10});
     nameBox_ = controls::nameBox(nameField_);
-    typeField_ = controls::input(typeKey, typeKey, "nubo_node", tag.type, {20, 10});
+    typeField_ = controls::input(typeKey, typeKey, "nubo_node", tag.isOneWord ? "NUBO" : tag.libraryID, {20, 10});
     typeHeader_ = controls::around(controls::tablet("header", palette::color_tab), typeField_);
 
     typeHolder_ = controls::make("NUBO", "type_holder");

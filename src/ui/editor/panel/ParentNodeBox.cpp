@@ -1,12 +1,12 @@
 #include "ui/editor/panel/ParentNodeBox.hpp"
 
+#include "framework/ElementTag.hpp"
 #include "ui/editor/Controls.hpp"
-#include "ui/editor/NodeTag.hpp"
 
 namespace kestrin {
 
 ParentNodeBox::ParentNodeBox(const NUBO& parent)
-    : node_name(controls::nameBox(controls::text("nubo_parent_node", NodeTag(parent.fullname).name, {10, 5}))) {
+    : node_name(controls::nameBox(controls::text("nubo_parent_node", ElementTag(parent.fullname).nameID, {10, 5}))) {
     name = "parent_node";
     const auto node_type = controls::tab("node_type", "parent");
     controls::placeTab(*node_type, node_name->width() / 2);
