@@ -7,19 +7,18 @@
 namespace kestrin {
 
 AttributeName::AttributeName(std::string_view name) {
-    auto parts = split(name, "-");
-    const std::size_t count = parts.size();
-    parts.resize(3);
+    // Every attribute of every element passes here several times, so no list of the words is made.
+    const auto wordCount = std::ranges::count(name, '-') + 1;
+    kind = pieceOf(name, "-", 0);
+    if (const auto plus = kind.find('+'); plus != std::string::npos) {
+        language = kind.substr(plus + 1);
+        kind.resize(plus);
+    }
 
-    const auto plus = parts[0].find('+');
-    kind = parts[0].substr(0, plus);
-    if (plus != std::string::npos)
-        language = parts[0].substr(plus + 1);
-
-    hasFlag = count > 3;
-    isShortForm = isParameter() && count < 3;
-    target = isShortForm ? "" : parts[1];
-    property = parts[isShortForm ? 1 : 2];
+    hasFlag = wordCount > 3;
+    isShortForm = isParameter() && wordCount < 3;
+    target = isShortForm ? "" : pieceOf(name, "-", 1);
+    property = pieceOf(name, "-", isShortForm ? 1 : 2);
 }
 
 std::string inLanguage(std::string attribute, const std::string& code) {

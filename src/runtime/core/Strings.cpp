@@ -30,8 +30,14 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 std::string pieceOf(std::string_view text, std::string_view separator, std::size_t index) {
-    auto pieces = split(text, separator);
-    return index < pieces.size() ? std::move(pieces[index]) : std::string();
+    const auto endOfFirst = [&] { return separator.empty() ? text.npos : text.find(separator); };
+    for (; index > 0; --index) {
+        const auto end = endOfFirst();
+        if (end == text.npos)
+            return {};
+        text.remove_prefix(end + separator.size());
+    }
+    return std::string(text.substr(0, endOfFirst()));
 }
 
 std::string join(std::span<const std::string> pieces, std::string_view separator) {
@@ -51,7 +57,13 @@ std::string_view trim(std::string_view text) {
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    return join(split(text, from), to);
+    std::string replaced;
+    for (auto at = text.find(from); !from.empty() && at != text.npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    replaced += text;
+    return replaced;
 }
 
 std::string replaceFirst(std::string text, std::string_view from, std::string_view to) {
