@@ -1,6 +1,8 @@
 #include "ui/editor/EditorFixture.hpp"
 
+#include "layoutgen/Scope.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TreeSearch.hpp"
 #include "ui/core/PAGES.hpp"
@@ -12,8 +14,6 @@
 namespace kestrin {
 
 namespace {
-
-// These tests know no screen by name: they find them by turning the pages.
 
 /// Where and how an object is shown, with all that a layout can have set on it.
 std::string describe(const DisplayObject& object) {
@@ -36,29 +36,78 @@ std::string describe(const DisplayObject& object) {
     return text;
 }
 
-class ShippedGameTest : public EditorFixture {
+std::string fingerprint(const Bitmap& picture) {
+    const auto bytes = std::as_bytes(picture.pixels());
+    return std::to_string(std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+}
+
+/// It finds the screens by turning the pages, so a new one is covered at once. The parameter is the language.
+class RoundTripTest : public EditorFixture, public testing::WithParamInterface<const char*> {
 protected:
-    /// Shows every page under `root`, and describes each object on each.
-    void tour(DisplayObject& root, std::vector<std::string>& seen) {
+    /// Shows every page under `root`, and calls `look` with each.
+    void tour(DisplayObject& root, const std::function<void(DisplayObject&)>& look) {
         game->wait(0.5);
-        for (const auto& object : everythingIn(root))
-            seen.push_back(describe(*object));
+        look(root);
         for (const auto& pages : everythingIn<PAGES>(root)) {
             for (int index = 0; index < pages->numNodes && !pages->isDisposed(); ++index) {
                 pages->buildPage(index);
                 if (const auto page = share(pages->slot(index)))
-                    tour(*page, seen);
+                    tour(*page, look);
             }
         }
     }
 
-    std::vector<std::string> tourWith(TextMap launchParams) {
-        start(std::move(launchParams), {800, 480});
+    /// Debug mode fills in and sorts the elements that it builds; the other files are written as they were read.
+    TextMap saveEveryLayout() {
+        start({{"isDebugMode", "true"}, {"lang", GetParam()}}, size);
+        tour(*ostrel::rootNubo, [](DisplayObject&) {});
+        TextMap saved;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(content.path())) {
+            const std::string address = file.path().lexically_relative(content.path());
+            if (!address.ends_with(".xml"))
+                continue;
+            const auto kept = ostrel::layoutDocuments.find(address);
+            saved[address] = BUILD_ostrel_file(
+                kept != ostrel::layoutDocuments.end() ? kept->second : *XmlElement::parse(content.read(address)));
+        }
+        return saved;
+    }
+
+    /// Each object and the pixels: of a level in play, of its results, and of every page.
+    std::vector<std::string> describeEveryScreen() {
         std::vector<std::string> seen;
-        tour(*ostrel::rootNubo, seen);
+        const auto look = [&](DisplayObject& root) {
+            for (const auto& object : everythingIn(root))
+                seen.push_back(describe(*object));
+            seen.push_back("pixels with " + root.name + ": " + fingerprint(game->screenshot()));
+        };
+        start({{"lang", GetParam()}}, size);
+        play("level 0 0\nwait 3");
+        look(*ostrel::rootNubo);
+        play("send game:SPEED:10 unit:BURNOUT\nuntil results visible true 300\nwait 3");
+        look(*ostrel::rootNubo);
+        tour(*ostrel::rootNubo, look);
         return seen;
     }
 
+    static constexpr WindowSize size{800, 480};
+};
+
+TEST_P(RoundTripTest, LayoutsSavedWithoutEditsGiveTheSameScreens) {
+    const auto before = describeEveryScreen();
+    for (const auto& [address, text] : saveEveryLayout())
+        replaceFile(address, text);
+    const auto after = describeEveryScreen();
+
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t index = 0; index < after.size(); ++index)
+        ASSERT_EQ(after[index], before[index]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoundTripTest, testing::ValuesIn(languages));
+
+class RandomGesturesTest : public EditorFixture, public testing::WithParamInterface<int> {
+protected:
     /// One gesture of an author who has no plan.
     void doAnything(std::mt19937& random) {
         const auto oneOf = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
@@ -96,36 +145,6 @@ protected:
         }
     }
 };
-
-TEST_F(ShippedGameTest, LayoutsSavedWithoutEditsGiveTheSameScreensInEveryLanguage) {
-    // Debug mode has filled in and sorted the elements that it built; the other files are written as they were read.
-    tourWith({{"isDebugMode", "true"}});
-    TextMap saved;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(content.path())) {
-        const std::string address = file.path().lexically_relative(content.path());
-        if (!address.ends_with(".xml"))
-            continue;
-        const auto kept = ostrel::layoutDocuments.find(address);
-        saved[address] = BUILD_ostrel_file(
-            kept != ostrel::layoutDocuments.end() ? kept->second : *XmlElement::parse(content.read(address)));
-    }
-
-    std::map<std::string, std::vector<std::string>> before;
-    for (const std::string& language : std::vector(ostrel::langArray))
-        before[language] = tourWith({{"lang", language}});
-    EXPECT_EQ(before.size(), 8U);
-
-    for (const auto& [address, text] : saved)
-        replaceFile(address, text);
-    for (const auto& [language, expected] : before) {
-        const auto after = tourWith({{"lang", language}});
-        ASSERT_EQ(after.size(), expected.size()) << language;
-        for (std::size_t index = 0; index < after.size(); ++index)
-            ASSERT_EQ(after[index], expected[index]) << language;
-    }
-}
-
-class RandomGesturesTest : public ShippedGameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomGesturesTest, LeaveEveryDocumentFitToSave) {
     start({{"isDebugMode", "true"}}, {1280, 768});
