@@ -21,7 +21,6 @@ void fuzz(std::string_view input) {
     field->setEditable(input.size() & 4);
     field->setAutoSize(input.size() & 8 ? AutoSize::Center : AutoSize::None);
     field->setHtmlText(pieceOf(input, "@@", 1));
-    field->appendHtml(pieceOf(input, "@@", 2));
     field->characterBounds(static_cast<int>(field->text().size() / 2));
 
     sandbox.click({10, 10});

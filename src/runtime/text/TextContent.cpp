@@ -28,13 +28,6 @@ bool TextContent::setHtml(std::string_view html) {
     return true;
 }
 
-void TextContent::appendHtml(std::string_view html) {
-    if (!isHtml_)
-        return void(setHtml(html_ + std::string(html)));
-    html_ += html;
-    readHtml(html);
-}
-
 bool TextContent::setStyleSheet(std::shared_ptr<const StyleSheet> styleSheet) {
     if (styleSheet == styleSheet_)
         return false;
@@ -59,8 +52,10 @@ void TextContent::setComposition(int position, std::string composition) {
 }
 
 const TextLayout& TextContent::layout() const {
-    while (layout_.paragraphCount() < paragraphs_.size())
-        layout_.add(paragraphs_[layout_.paragraphCount()], settings_);
+    if (layout_.lines().empty()) {
+        for (const Paragraph& paragraph : paragraphs_)
+            layout_.add(paragraph, settings_);
+    }
     return layout_;
 }
 
@@ -70,11 +65,9 @@ bool TextContent::followLanguage() {
 
 void TextContent::rebuild() {
     paragraphs_.assign(1, Paragraph());
-    layout_.keepFirst(0);
-    if (isHtml_ && !isComposing()) {
-        text_.clear();
-        return readHtml(html_);
-    }
+    layout_ = {};
+    if (isHtml_ && !isComposing())
+        return readHtml();
     const std::size_t cut = byteOffset(text_, compositionPosition_);
     appendLines(paragraphs_, text_.substr(0, cut));
     if (isComposing())
@@ -82,14 +75,11 @@ void TextContent::rebuild() {
     appendLines(paragraphs_, text_.substr(cut));
 }
 
-void TextContent::readHtml(std::string_view html) {
-    const std::size_t first = paragraphs_.size() - 1;
-    layout_.keepFirst(first);
-    const std::size_t lastBreak = text_.rfind('\n');
-    text_.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-    HtmlReader(paragraphs_, styleSheet_.get(), condenseWhite_).read(html);
-    for (std::size_t index = first; index < paragraphs_.size(); ++index)
-        text_.append(index > first ? "\n" : "").append(paragraphs_[index].text);
+void TextContent::readHtml() {
+    HtmlReader(paragraphs_, styleSheet_.get(), condenseWhite_).read(html_);
+    text_.clear();
+    for (std::size_t index = 0; index < paragraphs_.size(); ++index)
+        text_.append(index > 0 ? "\n" : "").append(paragraphs_[index].text);
 }
 
 } // namespace kestrin

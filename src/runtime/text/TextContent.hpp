@@ -16,7 +16,6 @@ public:
 
     bool setText(std::string_view text);
     bool setHtml(std::string_view html);
-    void appendHtml(std::string_view html);
     bool setStyleSheet(std::shared_ptr<const StyleSheet> styleSheet);
     bool setCondenseWhite(bool condense);
 
@@ -30,7 +29,7 @@ public:
         if (settings_.*setting == value)
             return false;
         settings_.*setting = value;
-        layout_.keepFirst(0);
+        layout_ = {};
         return true;
     }
 
@@ -40,7 +39,7 @@ public:
 private:
     bool followLanguage();
     void rebuild();
-    void readHtml(std::string_view html);
+    void readHtml();
 
     std::string text_;
     std::string html_;

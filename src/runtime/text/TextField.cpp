@@ -37,11 +37,6 @@ void TextField::setHtmlText(std::string_view html) {
     editor_->followText();
 }
 
-void TextField::appendHtml(std::string_view html) {
-    box_->content.appendHtml(html);
-    repaintIf(!html.empty());
-}
-
 const TextFormat& TextField::defaultFormat() const {
     return box_->content.settings().defaultFormat;
 }

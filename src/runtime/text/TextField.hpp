@@ -33,8 +33,6 @@ public:
     /// Knows p, br, b, i, u, font, span, li, a, entities and every tag of the style sheet, which is a block unless its
     /// style says "display: inline". Other tags are skipped, and what is no tag is shown as it is.
     virtual void setHtmlText(std::string_view html);
-    /// Goes on where the text ends, without laying the earlier paragraphs out again.
-    void appendHtml(std::string_view html);
 
     /// Lies beneath all markup. Every member is set.
     const TextFormat& defaultFormat() const;

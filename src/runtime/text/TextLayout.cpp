@@ -29,23 +29,14 @@ int seek(const TextLayout& layout, int position, int direction, Test test) {
 void TextLayout::add(const Paragraph& paragraph, const TypeSettings& settings) {
     const auto shaped = std::make_shared<const ShapedParagraph>(paragraph, settings);
     const int paragraphBegin = lines_.empty() ? 0 : lines_.back().end() + 1;
-    Entry entry{lines_.size(), lines_.empty() ? 0 : width()};
     int begin = paragraphBegin;
     for (const GSList* node = pango_layout_get_lines_readonly(shaped->layout.get()); node; node = node->next) {
         const double top = lines_.empty() ? 0 : height() + *lines_.back().paragraph().format.leading;
         const TextLine& line =
             lines_.emplace_back(shaped, static_cast<PangoLayoutLine*>(node->data), paragraphBegin, begin, top);
-        entry.widestSoFar = std::max(entry.widestSoFar, line.outerWidth());
+        width_ = std::max(width_, line.outerWidth());
         begin = line.end();
     }
-    paragraphs_.push_back(entry);
-}
-
-void TextLayout::keepFirst(std::size_t count) {
-    if (count >= paragraphs_.size())
-        return;
-    lines_.erase(lines_.begin() + paragraphs_[count].firstLine, lines_.end());
-    paragraphs_.resize(count);
 }
 
 const TextLine& TextLayout::lineOf(int position) const {

@@ -11,11 +11,9 @@ enum class TextStep { Character, Word };
 /// Paragraphs set one below another. It has lines, and can be asked about them, once it has a paragraph.
 class TextLayout {
 public:
-    std::size_t paragraphCount() const { return paragraphs_.size(); }
     void add(const Paragraph& paragraph, const TypeSettings& settings);
-    void keepFirst(std::size_t count);
 
-    double width() const { return paragraphs_.back().widestSoFar; }
+    double width() const { return width_; }
     double height() const { return lines_.back().bottom(); }
 
     std::span<const TextLine> lines() const { return lines_; }
@@ -30,12 +28,7 @@ public:
     std::pair<int, int> wordAround(int position) const;
 
 private:
-    struct Entry {
-        std::size_t firstLine;
-        double widestSoFar;
-    };
-
-    std::vector<Entry> paragraphs_;
+    double width_ = 0;
     std::vector<TextLine> lines_;
 };
 

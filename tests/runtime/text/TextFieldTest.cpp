@@ -114,19 +114,6 @@ TEST_F(TextFieldTest, SurvivesAbsurdSizes) {
     EXPECT_GT(std::ranges::count(picture(), 0xFFFFFFFF), 0);
 }
 
-TEST_F(TextFieldTest, AppendingEqualsSettingTheWhole) {
-    for (const char* piece : {"one ", "<b>more</b>", "<p>two</p>", "three<br>", "four"}) {
-        field->appendHtml(piece);
-        field->textHeight();
-    }
-    EXPECT_EQ(field->text(), "one more\ntwo\nthree\nfour");
-    const auto appended = picture();
-    const std::string html = field->htmlText();
-    field->setText("");
-    field->setHtmlText(html);
-    EXPECT_TRUE(picture() == appended);
-}
-
 TEST_F(TextFieldTest, FollowsEventLinks) {
     std::vector<std::string> links;
     field->linkClicked.connect([&](const std::string& link) { links.push_back(link); });
