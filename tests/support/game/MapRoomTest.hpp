@@ -20,6 +20,10 @@ struct TestLevel {
 
 /// A map room called "map" with the game's art, on a stage of 800 by 480. A map that is smaller stands in its middle.
 class MapRoomTest : public LayoutTest {
+public:
+    /// The bytes of the level's map file; its picture is plain green.
+    static std::string mapFileOf(const TestLevel& level);
+
 protected:
     MapRoomTest();
 
@@ -33,8 +37,6 @@ protected:
 
     /// Takes effect when the next map arrives.
     static void setMapScale(double scale) { ostrel::landscapeScale = scale - 0.01; }
-    /// The bytes of the level's map file; its picture is plain green.
-    static std::string mapFileOf(const TestLevel& level);
 
     MapRoom& room() const { return node<MapRoom>("map"); }
     /// Throws outside the grid.

@@ -5,11 +5,14 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TreeSearch.hpp"
+#include "support/game/MapRoomTest.hpp"
+#include "ui/core/NUBO_LOADER.hpp"
 #include "ui/core/PAGES.hpp"
 #include "ui/editor/LayoutWriter.hpp"
 #include "ui/editor/panel/InspectorPanel.hpp"
 
 #include <random>
+#include <set>
 
 namespace kestrin {
 
@@ -44,10 +47,26 @@ std::string fingerprint(const Bitmap& picture) {
 /// It finds the screens by turning the pages, so a new one is covered at once. The parameter is the language.
 class RoundTripTest : public EditorFixture, public testing::WithParamInterface<const char*> {
 protected:
+    using Look = std::function<void(DisplayObject&)>;
+
+    /// Showing a level's page loads its map, and the real ones would take most of the time.
+    RoundTripTest() {
+        const std::string smallMap = MapRoomTest::mapFileOf({.rows = {"TTTT", "TFTT", "TTTT"}, .cellsPerCharacter = 4});
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::filesystem::path(builtContentRoot()) / "content")) {
+            if (file.path().extension() == ".map" && file.path().stem() != "map-0_0")
+                replaceFile("content/" + file.path().filename().string(), smallMap);
+        }
+    }
+
     /// Shows every page under `root`, and calls `look` with each.
-    void tour(DisplayObject& root, const std::function<void(DisplayObject&)>& look) {
+    void tour(DisplayObject& root, const Look& look) {
         game->wait(0.5);
         look(root);
+        // Two pages load the play screen, which holds most of the others.
+        if (const auto* loader = dynamic_cast<NUBO_LOADER*>(&root);
+            loader && !touredFiles_.insert(loader->_urlPath).second)
+            return;
         for (const auto& pages : everythingIn<PAGES>(root)) {
             for (int index = 0; index < pages->numNodes && !pages->isDisposed(); ++index) {
                 pages->buildPage(index);
@@ -57,10 +76,15 @@ protected:
         }
     }
 
+    void tourGame(const Look& look) {
+        touredFiles_.clear();
+        tour(*ostrel::rootNubo, look);
+    }
+
     /// Debug mode fills in and sorts the elements that it builds; the other files are written as they were read.
     TextMap saveEveryLayout() {
         start({{"isDebugMode", "true"}, {"lang", GetParam()}}, size);
-        tour(*ostrel::rootNubo, [](DisplayObject&) {});
+        tourGame([](DisplayObject&) {});
         TextMap saved;
         for (const auto& file : std::filesystem::recursive_directory_iterator(content.path())) {
             const std::string address = file.path().lexically_relative(content.path());
@@ -86,11 +110,14 @@ protected:
         look(*ostrel::rootNubo);
         play("send game:SPEED:10 unit:BURNOUT\nuntil results visible true 300\nwait 3");
         look(*ostrel::rootNubo);
-        tour(*ostrel::rootNubo, look);
+        tourGame(look);
         return seen;
     }
 
     static constexpr WindowSize size{800, 480};
+
+private:
+    std::set<std::string> touredFiles_;
 };
 
 TEST_P(RoundTripTest, LayoutsSavedWithoutEditsGiveTheSameScreens) {
