@@ -5,6 +5,7 @@
 #include "framework/ostrel.hpp"
 #include "game/MapRoom.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "units/Unit.hpp"
 
 namespace kestrin {
@@ -31,10 +32,7 @@ void collectButtons(const DisplayObject& object, std::vector<const DisplayObject
 }
 
 std::shared_ptr<Unit> unitAt(Driver& game, Point point) {
-    DisplayObject* target = game.stage().pointerTargetAt(point);
-    while (target && !dynamic_cast<Unit*>(target))
-        target = target->parent();
-    return share(dynamic_cast<Unit*>(target));
+    return share(findUpwards<Unit>(game.stage().pointerTargetAt(point)));
 }
 
 } // namespace
