@@ -11,7 +11,8 @@ SdlAudio::SdlAudio(Host::AudioSource source) : source_(std::move(source)) {
     format.freq = Mixer::sampleRate;
     format.format = AUDIO_F32SYS;
     format.channels = Mixer::channelCount;
-    format.samples = 1024;
+    // 46 ms is soon enough for these effects, and every wake-up of the audio thread costs more than its mixing.
+    format.samples = 2048;
     format.callback = &SdlAudio::fill;
     format.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
