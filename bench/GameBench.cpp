@@ -34,13 +34,18 @@ public:
         driver().screenshot();
     }
 
-    /// Half of the new fires start in view.
+    /// Lights or puts out cells until about 2,500 burn. Half of the tries are in view.
     void stoke() {
         TerrainGrid& terrain = room().terrain;
-        for (int attempt = 0; attempt < 5000 && burningCells() < 2500; ++attempt) {
+        const auto surplus = [this] { return room().getField("numTreesOnFire")->toNumber() - 2500; };
+        for (int attempt = 0; attempt < 50000 && std::abs(surplus()) > 100; ++attempt) {
             const double share = attempt % 2 == 0 ? 0.5 : 1;
-            const Point spot{anyFraction() * terrain.columns() * share, anyFraction() * terrain.rows() * share};
-            room().CatchTreeOnFire(terrain.at(toInt(spot.x), toInt(spot.y)), 1000);
+            TerrainCell* cell = terrain.at(toInt(anyFraction() * terrain.columns() * share),
+                                           toInt(anyFraction() * terrain.rows() * share));
+            if (surplus() < 0)
+                room().CatchTreeOnFire(cell, 1000);
+            else
+                room().killTree(*cell);
         }
     }
 
