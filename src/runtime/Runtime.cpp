@@ -43,7 +43,7 @@ struct Runtime::Services {
 
 Runtime::Runtime(Host& host, const RuntimeOptions& options)
     : host_(host), services_(std::make_unique<Services>(options, host.windowSize())), frameTime_(host.now()) {
-    shareOneHeap();
+    tuneHeap();
     services_->loop.setTime(frameTime_);
     services_->loop.setWakeUp([&host] { host.wakeUp(); });
     hasAudioDevice_ = host.startAudio([&mixer = services_->mixer](std::span<float> samples) { mixer.render(samples); });

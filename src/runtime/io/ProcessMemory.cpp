@@ -13,9 +13,11 @@ std::size_t residentMemory() {
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-void shareOneHeap() {
+void tuneHeap() {
 #ifdef M_ARENA_MAX
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }
 
