@@ -74,6 +74,20 @@ protected:
         return game->host().presentedFrames - before;
     }
 
+    /// Three lines at most, clear of the button and of the stage's edges.
+    void expectHintToFit(const Rect& stage) {
+        const auto boundsOf = [&](const char* node) { return game->findNode(node)->boundsIn(nullptr); };
+        const Rect paper = boundsOf("paper");
+        const Rect text = boundsOf("paper.words.text");
+        const auto holds = [](const Rect& outer, const Rect& inner) {
+            return outer.contains({inner.x, inner.y}) && outer.contains({inner.right(), inner.bottom()});
+        };
+        EXPECT_TRUE(holds(stage, paper));
+        EXPECT_TRUE(holds(paper, text));
+        EXPECT_LE(text.right(), boundsOf("hintButton").x);
+        EXPECT_LE(game->findNode("paper")->height(), 90);
+    }
+
     /// Plays the tour, and gives a digest of the stage before each click.
     std::vector<std::pair<std::string, std::size_t>> picturesOfTour() {
         std::vector<std::pair<std::string, std::size_t>> pictures;
@@ -154,6 +168,27 @@ TEST_F(ScreensTest, EveryLevelsNameFitsItsCard) {
     }
 }
 
+TEST_F(ScreensTest, EveryHintFitsItsBannerAndTheStage) {
+    for (const char* language : languages) {
+        start({{"lang", language}});
+        play("level 0 0");
+        const int levelCount = toInt(game->fieldOf("maps", "numNodes").toNumber()) - 1;
+        for (int level = 0; level < levelCount; ++level) {
+            // The loading card hides the hints, but they are built, and the map need not be waited for.
+            play("send maps:" + std::to_string(level) + "|FORCED");
+            const int hintCount = toInt(game->fieldOf("hints", "numNodes").toNumber()) - 1;
+            EXPECT_GT(hintCount, 0);
+            for (int hint = 0; hint < hintCount; ++hint) {
+                SCOPED_TRACE(testing::Message() << "level " << level << ", hint " << hint << ", " << language);
+                play("send hints:" + std::to_string(hint) + "\nresize 800 480");
+                expectHintToFit({0, 0, 800, 480});
+                play("resize 480 800");
+                expectHintToFit({0, 0, 480, 800});
+            }
+        }
+    }
+}
+
 TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
     play(*readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive"));
     play(R"(wait 1
@@ -166,7 +201,9 @@ TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
             expect heading.stars _content "3/15"
             click backButton
             wait 1
-            expect stars-0 _content "3/15")");
+            expect stars-0 _content "3/15"
+            level 0 1
+            expect scoreText _content "Score: 100% ")");
 }
 
 TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
