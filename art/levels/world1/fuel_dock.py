@@ -1,4 +1,4 @@
-"""A marina at the mouth of a creek. One fire makes for its fuel tanks and boatyard, another for the harbour village."""
+"""A marina at the mouth of a creek. Fires make for its fuel tanks, the harbour village and the island yacht club."""
 
 from kit import *
 
@@ -33,7 +33,7 @@ def harbour(land):
                 length = random.randint(3, 5)
                 if random.rand() < 0.75:
                     boat(land, x - 2 - length if is_left else x + 1, y, length)
-    for x, y in ((128, 9), (140, 13), (156, 20), (163, 31)):
+    for x, y in ((128, 9), (140, 13), (163, 33), (174, 38)):
         boat(land, x, y, 3)
     land.pier("81,32 92,32", 4)
 
@@ -48,6 +48,18 @@ def boatyard(land):
     land.track("79,38 70,46 60,55", 2)
     for x, y in ((75, 40), (69, 47), (62, 53)):
         land.fill(land.ellipse(x, y, 2.6), GRAVEL, lift=1)
+
+
+def club_island(land):
+    """No team can get here, so it takes the bomber."""
+    island = land.blob("149,19 154,14 162,12 168,6 178,5 181,14 176,23 166,23 156,24", 0.8)
+    land.island(island)
+    pines = land.fill(island.grown(2) & land.blob("144,20 154,8 170,2 168,14 168,28"), TREE, over=WILD)
+    land.fill(pines.dots(4, 2, 3), TREE, over=TREE, lift=1)
+    land.building(169, 9, 9, 5)
+    land.building(168, 17, 7, 4)
+    land.pier("172,23 172,30")
+    land.fire(153, 19, 3)
 
 
 def paint(land):
@@ -80,5 +92,6 @@ def paint(land):
     land.scrub(~ways, 0.25)
     land.trees(~ways, spacing=9, share=0.6)
     land.meadow(~ways, 0.3)
+    club_island(land)
     for x, y in ((4, 88), (8, 87), (30, 102), (32, 106)):
         land.fire(x, y, 5)

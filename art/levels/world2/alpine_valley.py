@@ -62,13 +62,15 @@ def peaks(land):
         land.hill(land.line(ridge, 15).ragged(2, 5) & crest, steps=2, inset=3)
     land.fill(crest.patches(0.15, 7), GRASS)
     land.rocks(crest.grown(4), 0.25)
-    land.fill(crest.shrunk(5).patches(0.12, 5), SAND)
+    land.fill(crest.shrunk(5).patches(0.12, 5), BLANK)
     for summit in ["-8,-6 22,-6 14,10 10,24 -6,22", "46,-4 82,-6 78,12 66,20 62,30 54,16",
                    "128,-6 182,-6 174,14 162,20 156,32 146,18 132,12", "204,-6 240,-6 240,30 222,26 212,12"]:
         snow = land.polygon(summit).ragged(2.5, 6)
-        land.fill(snow, SAND)
+        land.fill(snow, GRAVEL)
         land.ground[snow.cells] = 6
         land.hill(snow, steps=3, inset=4, rise=2)
+        # Blank shows white but has no relief, so rock must break through it.
+        land.fill(snow.patches(0.62, 5), BLANK)
 
 
 def waters(land):

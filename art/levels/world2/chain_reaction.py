@@ -34,7 +34,7 @@ def wetland(land):
                   "80,156 220,152 250,164 80,166"]:
         land.fill(land.blob(reeds, 3), MARSH, over=GRASS)
         land.fill(land.blob(reeds, 3).patches(0.15, 5), SHALLOW, over=MARSH)
-    for grove in ["220,-6 284,-6 284,8 254,14 240,30", "56,128 74,124 80,140 60,140", "226,146 246,138 258,164 222,164",
+    for grove in ["220,-6 284,-6 284,8 254,14 240,30", "226,146 246,138 258,164 222,164",
                   "204,32 216,34 222,50 208,50"]:
         land.wood(land.blob(grove, 2))
     land.scrub(land.everywhere(), 0.35, 9)
@@ -50,18 +50,22 @@ def terminal(land):
         land.tended |= land.ellipse(x, y, 6)
     for x, y in TANKS:
         land.fill(land.ellipse(x, y, 4.9), GRAVEL, over=GRASS, lift=1)
+        # Only the wall is a building, or the tanks that must be given up would outweigh the towns.
         land.fill(land.ellipse(x, y, 3.6), BUILDING)
+        land.fill(land.ellipse(x, y, 2.7), GRASS, lift=2)
     for box in [(80, 27, 11, 4), (80, 35, 5, 10), (88, 43, 9, 4), (80, 75, 7, 5), (80, 92, 9, 5), (99, 134, 10, 5)]:
         land.building(*box)
     suburb(land, ["44,32 58,30 72,34", "56,30 56,44"], gap=1)
     suburb(land, ["46,74 60,72 74,74", "44,90 58,88 74,90", "60,72 58,102"], gap=1)
+    suburb(land, ["54,134 72,130 95,131", "72,130 68,142", "84,130 84,144"], gap=1)
     for pier in ["44,32 16,36", "44,90 26,92 26,104", "54,134 24,140"]:
         land.pier(pier)
     for x, y in [(4, 39), (8, 143)]:
         ship(land, x, y, 24)
     for x, y in BARGES:
         land.fill(land.rect(x - 6, y - 3, 12, 6).smoothed(1), GRAVEL, lift=1)
-        land.fill(land.rect(x - 4, y - 2, 8, 4), BUILDING)
+        land.fill(land.rect(x - 4, y - 2, 8, 4), GRASS, lift=2)
+        land.fill(land.rect(x - 1, y - 2, 2, 4), BUILDING)
 
 
 def paint(land):

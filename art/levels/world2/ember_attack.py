@@ -7,6 +7,7 @@ LEVEL = "2_3"
 SIZE = 216, 132
 CREEK = "-5,60 20,58 46,61 72,58 98,60 124,57 150,61 172,56"
 POWER_LINES = ["68,60 50,-3", "134,60 152,-3"]
+DRAIN = "96,62 93,74 94,88 92,104 91,120 93,135"
 COURTS = ["24,100 20,88 22,74", "52,102 54,88 50,75", "80,99 76,88 79,74", "106,100 110,88 107,74",
           "134,103 132,88 136,75", "158,104 164,92 162,78", "38,101 34,112 22,120", "68,100 70,112 60,122",
           "150,104 148,114 154,123", "180,104 186,112 198,118", "182,103 190,94 200,90"]
@@ -68,9 +69,18 @@ def suburb(land):
     land.fill(south.dots(4, 2, 3.2, 0.6) - land.tended, BUSH, over=GRASS)
 
 
+def storm_drain(land):
+    """It runs with the wind, so an ember that gets away takes half of the suburb and not all of it."""
+    lake = land.where(WATER) & land.rect(0, 0, 216, 68)
+    land.fill(land.line(DRAIN, 7), GRASS, over=BUILDING)
+    land.fill(land.line(DRAIN, 5) - lake - land.where(ROAD), SAND)
+    land.fill(land.line(DRAIN, 2.6) - lake, SHALLOW)
+
+
 def paint(land):
     bushland(land)
     waters(land)
     suburb(land)
+    storm_drain(land)
     for x, y, size in [(10, 19, 7), (24, 13, 7), (208, 6, 6)]:
         land.fire(x, y, size)
