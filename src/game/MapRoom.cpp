@@ -195,7 +195,7 @@ std::shared_ptr<const MapDetails> MapRoom::recordAt(int world, int level) const 
 void MapRoom::selectLevel(const std::string& place) {
     const double world = parseNumber(pieceOf(place, "-", 0));
     const double level = parseNumber(pieceOf(place, "-", 1));
-    const bool isPlace = kestrin::contains(place, "-") && world == toInt(world) && level == toInt(level);
+    const bool isPlace = contains(place, "-") && world == toInt(world) && level == toInt(level);
     const auto record = isPlace ? recordAt(toInt(world), toInt(level)) : nullptr;
     if (!record) {
         report("there is no level \"" + place + "\" to load");
