@@ -89,7 +89,9 @@ void LoaderOstrel::progressQueueLoader() {
 void LoaderOstrel::completeQueueLoader() {
     logCompletion("completeQueueLoader", "", *ostrel::queueLoader);
     ostrel::queueLoaderPolite->load();
-    ostrel::updatePreloader(1, 0, initOtherStuff, "Complete");
+    // After a failure the clip is already on its way out, and its hold must not be cut short.
+    if (!hasQueueFailed_)
+        ostrel::updatePreloader(1, 0, initOtherStuff, "Complete");
 }
 
 void LoaderOstrel::errorQueueLoader(const LoadItem& item) {

@@ -172,7 +172,11 @@ TEST_F(StartUpTest, FailedSoundsStillEndStartUpExactlyOnce) {
     config["sounds"] = *Value::fromJson(R"([{"name": "A", "url": "a.mp3", "bytes": -5}, {"name": "B"}, 7])");
     writeContent("");
     launch();
-    ASSERT_TRUE(waitUntil(isUp, 1));
+    // The first failure holds the full clip for half a second before it fades, and the completion that follows does
+    // not cut the hold short.
+    wait(0.7);
+    EXPECT_FALSE(isUp());
+    ASSERT_TRUE(waitUntil(isUp, 0.3));
     const auto root = ostrel::rootNubo;
     wait(2);
     EXPECT_EQ(ostrel::rootNubo, root);
