@@ -78,8 +78,9 @@ void PreloadStuff::RecurseXML(const XmlElement& element) {
 
 void PreloadStuff::addImage(const XmlElement& image) {
     const std::string address = LocateUrlPath(image);
-    // A "?" marks a query, or a key of the data store: neither is known this early.
-    if (contains(address, "?"))
+    // A "?" marks a query, or a key of the data store: neither is known this early. An empty address names no
+    // picture, and its certain failure would end start-up before the rest had loaded.
+    if (address.empty() || contains(address, "?"))
         return;
     const double type = LocatePreloadable(image);
     if (type == 1)

@@ -148,7 +148,7 @@ TEST_F(StartUpTest, TheScaleFactorsFollowTheStage) {
 
 TEST_F(StartUpTest, TheScanFindsEachMarkedPictureOnceEvenInACircleOfFiles) {
     content.write("stage.xml", "<NUBO-stage>" + image("a.png", "1") + image("a.png", "1") + image("?key", "1") +
-                                   image("three.png", "3") + image("word.png", "x") +
+                                   image("", "1") + image("three.png", "3") + image("word.png", "x") +
                                    "<IMAGE PARAM-_urlPath='x' PARAM+FR-_urlPath='fr.png' PROPERTY-_preloadType='2'>" +
                                    image("inner.png", "2") + "</IMAGE><BASIC_nubo-b PARAM-_urlPath='more.xml'/>" +
                                    "<BASIC_nubo-c PARAM-_urlPath='missing.xml'/></NUBO-stage>");
