@@ -83,6 +83,33 @@ TEST_F(Controller, StoresOnlyBetterResultsWithAStarAndShowsThemAfterARestart) {
     EXPECT_EQ(SavedGame().level(2, 4)->highscore, 0);
 }
 
+TEST_F(Controller, AWinUnlocksTheNextLevelAcrossWorldsAndTheListShowsIt) {
+    start(R"(<NUBO-list>
+               <NUBO-level0><NUBO-open><a/><b/><c/><NUBO-stars><icon-first/><icon-second/></NUBO-stars></NUBO-open>
+                 <NUBO-locked0/></NUBO-level0>
+               <NUBO-level1><NUBO-open1/><NUBO-locked1/></NUBO-level1>
+             </NUBO-list>)");
+    SavedGame saved;
+    for (const auto& [world, level] : {std::pair{0, 1}, {1, 0}, {1, 4}, {2, 0}, {2, 1}})
+        saved.setLevel(world, level, {.isLocked = true});
+    finishLevel(0, 4, 50, 1);
+    finishLevel(1, 3, 50, 0);
+    finishLevel(2, 14, 50, 1);
+    send("game:UNLOCK:world9");
+    EXPECT_FALSE(saved.level(1, 0)->isLocked);
+    EXPECT_TRUE(saved.level(1, 4)->isLocked) << "no star, no key";
+    EXPECT_TRUE(saved.level(2, 0)->isLocked);
+
+    saved.setLevel(0, 0, {.highscore = 90, .starCount = 2});
+    node("list").dispatchNuboEvent("game:CHECK_LEVELS_COMPLETED:world0");
+    EXPECT_EQ(std::tuple(node("open").visible(), node("locked0").visible(), node("second").currentFrame()),
+              std::tuple(true, false, 2));
+    EXPECT_EQ(std::tuple(node("open1").visible(), node("locked1").visible()), std::tuple(false, true));
+
+    send("game:UNLOCK:world2");
+    EXPECT_FALSE(onDisk().get("world2").list()[1].get("isLocked").toBool());
+}
+
 TEST_F(Controller, CyclesTheSpeedAndTogglesTheSettings) {
     start();
     const std::tuple<std::string, double, int, bool> steps[] = {
