@@ -1,6 +1,9 @@
+#include "loaders/LoaderXML.hpp"
+#include "runtime/core/Number.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/XmlElement.hpp"
 #include "support/ostrel/LayoutTest.hpp"
+#include "ui/core/NUBO_LOADER.hpp"
 #include "utils/Library.hpp"
 #include "utils/StageManager.hpp"
 
@@ -11,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -35,6 +40,142 @@ TEST_F(Builder, BuildsFromTheBottomUpAndNamesEachComponent) {
     EXPECT_EQ(root().numNodes, 3);
     EXPECT_EQ(root().slot(1), nullptr);
     EXPECT_EQ(root().slot(2)->numNodes, 1);
+}
+
+TEST_F(Builder, SplitsNamesAndSubscribesBeforeEachComponentStarts) {
+    listen("log");
+    build(R"(<NUBO-stage EVENT-_resizeEvent="log:stage">
+               <NUBO-page-splash-x PROPERTY-_signalList="  page  two " EVENT-_completeEvent="page:SHOW" SHOW="{x:3}"/>
+               <NUBO-trail- EVENT-_resizeEvent="log:trail"/>
+               <NUBO-outer PROPERTY-_signalList="up" GO="{x:8}" EVENT-_resizeEvent="log:outer">
+                 <NUBO-inner EVENT-_completeEvent="up:GO" EVENT-_resizeEvent="log:inner"/>
+               </NUBO-outer>
+             </NUBO-stage>)");
+    const NUBO& page = node("page-splash");
+    EXPECT_EQ(page.name + " " + page.libraryID + " " + page.fullname, "page NUBO NUBO-page-splash-x");
+    EXPECT_EQ(node("trail-").name, "trail");
+    EXPECT_THAT(page.signalArray, ElementsAre("page", "two"));
+    EXPECT_FALSE(ostrel::signals.contains(""));
+    wait(1);
+    EXPECT_EQ(page.x(), 3);
+    // The outer component subscribes only after its children have started.
+    EXPECT_EQ(node("outer").x(), 0);
+    // The outermost element re-sends the resize once the tree stands.
+    EXPECT_THAT(heard, ElementsAre("log:trail:", "log:inner:", "log:outer:", "log:stage:"));
+}
+
+TEST_F(Builder, APresetServesTheElementsThatAreReadAfterIt) {
+    build(R"(<NUBO-stage>
+               <NUBO-a MOVE="FROM_CHILD"><NUBO-kid TWEEN-FROM_CHILD="{x:4}"/></NUBO-a>
+               <NUBO-b MOVE="FROM_LATER"/><NUBO-c TWEEN-FROM_LATER="{x:5}"/>
+             </NUBO-stage>)");
+    node("a").receive("MOVE");
+    node("b").receive("MOVE");
+    wait(1);
+    EXPECT_EQ(node("a").x(), 4);
+    EXPECT_EQ(node("b").x(), 0);
+}
+
+TEST_F(Builder, ConvertsAValueByTheTypeOfTheMemberItSets) {
+    struct Typed : NUBO {
+        double number = 7;
+        bool flag = false;
+        std::string text = "t";
+        Typed() {
+            declareParam("number", number);
+            declareParam("flag", flag);
+            declareParam("text", text);
+        }
+    };
+    // value, then the number, flag, text and undeclared member that it gives
+    const std::tuple<std::string, std::string, bool, std::string> cases[] = {
+        {"false", "0", false, "false"}, {"", "0", false, ""},        {"0x10", "16", true, "0x10"},
+        {"NaN", "NaN", true, "NaN"},    {"5px", "NaN", true, "5px"}, {" -1.5e1 ", "-15", true, " -1.5e1 "},
+        {"0", "0", true, "0"},          {"no", "NaN", true, "no"},
+    };
+    for (const auto& [value, number, flag, text] : cases) {
+        const auto component = std::make_shared<Typed>();
+        component->name = "typed";
+        const XmlElement element(
+            "Typed-typed",
+            {{"PARAM-number", value}, {"PARAM-flag", value}, {"PARAM-text", value}, {"PARAM-more", value}});
+        ostrel::parseXMLAttributes(*component, element, std::nullopt, ostrel::Pass::Self);
+        EXPECT_EQ(formatNumber(component->number), number) << value;
+        EXPECT_EQ(component->flag, flag) << value;
+        EXPECT_EQ(component->text, text) << value;
+        EXPECT_EQ(component->getField("more").value_or("(none)").toText(), text) << value;
+    }
+}
+
+TEST_F(Builder, AttributesFindTheirNodesByPath) {
+    build(R"(<NUBO-stage>
+               <NUBO-scrollbar ROLL_OVER-nav="{x:5}"><NUBO-nav-up/><NUBO-nav-down/></NUBO-scrollbar>
+               <NUBO-button PROPERTY-y="300" CLICK-button.bg-icon="{x:6}"><square-bg/><NUBO-icon/></NUBO-button>
+               <square-title MASK---false="square 0,0,10,10"/><square-kept MASK="square 3,4 ignored"/>
+             </NUBO-stage>)");
+    EXPECT_EQ(node("nav-up").tweenArray.size(), 1u);
+    EXPECT_EQ(node("nav-down").tweenArray.size(), 1u);
+    EXPECT_THAT(node("scrollbar").tweenArray, IsEmpty());
+
+    NUBO& button = node("button");
+    for (const auto& [path, expected] : {std::pair<std::string, Clip*>{"button.icon", &node("icon")},
+                                         {"button.icom", &button},
+                                         {"button.missing.icon", &node("icon")},
+                                         {"", &button}})
+        EXPECT_EQ(ostrel::getChildByPath(button, path), expected) << path;
+    click(node("bg"));
+    wait(1);
+    EXPECT_EQ(node("icon").x(), 6);
+    EXPECT_EQ(node("bg").x(), 0);
+
+    // Any fourth part, "false" too, turns the mask round.
+    EXPECT_EQ(root().childAt(root().childIndex(&node("title")) + 1)->mask(), &node("title"));
+    const DisplayObject* keptMask = node("kept").mask();
+    ASSERT_TRUE(keptMask);
+    EXPECT_EQ(keptMask->position(), (Point{3, 4}));
+}
+
+TEST_F(Builder, ATranslationWinsWhereverItStands) {
+    for (const auto& [language, expected] :
+         {std::pair<std::string, std::string>{"en", "second"}, {"FR", "first"}, {"", "first"}}) {
+        ostrel::lang = language;
+        build(R"(<NUBO-stage PARAM-_content="first" PARAM+EN-_content="second" PARAM+en-_content="lower"/>)");
+        EXPECT_EQ(field("stage", "_content"), expected) << language;
+    }
+}
+
+TEST_F(Builder, LoadsReportOnceAndLaterAndAMissingFileGivesAnEmptyElement) {
+    content.write("content/text.txt", "hello");
+    std::vector<std::string> reports;
+    bool isConstructing = true;
+    const auto note = [&](bool success, const std::string& text) {
+        reports.push_back((success ? "yes " : "no ") + text + (isConstructing ? " at once" : ""));
+    };
+    const LoaderXML found("content/text.txt", note);
+    const LoaderXML missing("content/none.txt", note);
+    const LoaderXML unheard("content/text.txt");
+    isConstructing = false;
+    finishLoads();
+    EXPECT_THAT(reports, ElementsAre("yes hello", "no "));
+
+    content.write("content/card.xml", R"(<NUBO-card/>)");
+    CaptureStderr();
+    build(R"(<NUBO-stage>
+               <NUBO_LOADER-quiet PARAM-_urlPath=""/><NUBO_LOADER-lost PARAM-_urlPath="content/lost.xml"/>
+               <NUBO-full PROPERTY-templateURL="content/card.xml"><NUBO-own/></NUBO-full>
+               <NUBO-empty PROPERTY-templateURL="content/gone.xml"/>
+             </NUBO-stage>)");
+    EXPECT_THAT(GetCapturedStderr(), Not(HasSubstr("gone.xml")));
+    EXPECT_EQ(node("quiet").slot(0), nullptr);
+    const auto& lost = node<NUBO_LOADER>("lost");
+    EXPECT_EQ(lost.numNodes, 1);
+    EXPECT_EQ(lost.xml_filename, "content/lost.xml");
+    EXPECT_EQ(lost.slot(0)->fullname, "NUBO-new");
+    EXPECT_TRUE(lost.xml_loaded->attributes().empty() && lost.xml_loaded->children().empty());
+    EXPECT_TRUE(findNode("own"));
+    EXPECT_FALSE(findNode("card"));
+    EXPECT_TRUE(findNode("empty"));
+    EXPECT_EQ(NUBO_LOADER()._urlPath, "content/");
 }
 
 TEST_F(Builder, AttributesReachTheirTargetsInTheCurrentLanguage) {

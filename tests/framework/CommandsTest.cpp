@@ -20,6 +20,27 @@ TEST_F(Commands, AreHandledDepthFirstAndFindAncestors) {
     EXPECT_EQ(node("a").x(), 0);
 }
 
+TEST_F(Commands, CountEveryCharacterOfAnAncestorsNameAndShareOneRecord) {
+    build(R"(<NUBO-stage PROPERTY-*-_signalList="all" PROPERTY-_signalList="all" OPEN="{x:2}" OPEN-*="{x:1}">
+               <NUBO-a/><NUBO-b/>
+             </NUBO-stage>)");
+    node("a").dispatchNuboEvent("a$:OPEN");
+    EXPECT_EQ(root().x(), 2);
+    EXPECT_EQ(node("a").x(), 0);
+
+    root().setX(0);
+    node("b").dispatchNuboEvent("all:OPEN:EXCLUDE-$$");
+    EXPECT_EQ(root().x(), 0);
+    EXPECT_EQ(node("a").x(), 1);
+    EXPECT_EQ(node("b").x(), 1);
+
+    std::vector<std::string> actions;
+    ostrel::signals["shared"].connect([](DispatchMessage& message) { message.action = "4"; });
+    ostrel::signals["shared"].connect([&](const DispatchMessage& message) { actions.push_back(*message.action); });
+    send("shared:NEXT");
+    EXPECT_THAT(actions, ElementsAre("4"));
+}
+
 TEST_F(Commands, ChangeDepthExcludeTheSenderAndKillTweens) {
     listen("log");
     build(R"(<NUBO-stage PROPERTY-*-_signalList="all" MOVE-*="{x:9}" SLOW-*="{y:9, time:1}|log:done">

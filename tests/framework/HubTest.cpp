@@ -1,16 +1,67 @@
 #include "framework/ostrel.hpp"
+#include "runtime/core/Random.hpp"
+#include "ui/core/NUBO.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace kestrin {
 namespace {
 
 TEST(Hub, FormatsTimesAndCounters) {
-    EXPECT_EQ(ostrel::convertToHHMMSS(61.9), "01:01");
-    EXPECT_EQ(ostrel::convertToHHMMSS(3600), "01:00:00");
-    EXPECT_EQ(ostrel::convertToHHMMSS(360000), "100:00:00");
-    EXPECT_EQ(ostrel::quadDigitFormat(42), "0042");
-    EXPECT_EQ(ostrel::quadDigitFormat(12345), "12345");
+    const std::pair<double, std::string> times[] = {
+        {0, "00:00"},       {59, "00:59"},       {61.9, "01:01"},       {3599, "59:59"},
+        {3600, "01:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"},
+    };
+    for (const auto& [seconds, expected] : times)
+        EXPECT_EQ(ostrel::convertToHHMMSS(seconds), expected) << seconds;
+
+    const std::tuple<std::uint32_t, std::string, std::string> counters[] = {
+        {0, "00", "0000"},    {7, "07", "0007"},    {10, "10", "0010"},     {42, "42", "0042"},
+        {123, "123", "0123"}, {999, "999", "0999"}, {1000, "1000", "1000"}, {12345, "12345", "12345"},
+    };
+    for (const auto& [value, two, four] : counters) {
+        EXPECT_EQ(ostrel::doubleDigitFormat(value), two);
+        EXPECT_EQ(ostrel::quadDigitFormat(value), four);
+    }
+}
+
+TEST(Hub, DrawsWholeNumbersAndMeasuresDirectionsDownTheScreen) {
+    Random random(7);
+    EXPECT_EQ(ostrel::randomizeNumber(3, 3), 3);
+    EXPECT_EQ(ostrel::randomizeNumber(0, -1), 0);
+    std::set<double> drawn;
+    for (int i = 0; i < 500; ++i)
+        drawn.insert(ostrel::randomizeNumber(0, 10));
+    EXPECT_EQ(drawn, (std::set<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    EXPECT_EQ(ostrel::point_direction(0, 0, 1, 0), 0);
+    EXPECT_EQ(ostrel::point_direction(0, 0, 0, 1), 90);
+    EXPECT_EQ(ostrel::point_direction(0, 0, -1, 0), 180);
+    EXPECT_EQ(ostrel::point_direction(0, 0, 0, -1), -90);
+    EXPECT_EQ(ostrel::point_direction(2, 2, 2, 2), 0);
+}
+
+struct Listener : NUBO {
+    std::vector<std::string> heard;
+    void handlerNubo(DispatchMessage& message) override { heard.push_back(message.signal); }
+};
+
+TEST(Hub, KeepsASignalWhenItsLastHandlerLeaves) {
+    const auto first = std::make_shared<Listener>();
+    const auto second = std::make_shared<Listener>();
+    ostrel::addSignal("hub-test", first.get(), &NUBO::handlerNubo);
+    ostrel::addSignal("hub-test", first.get(), &NUBO::handlerNubo);
+    ostrel::addSignal("hub-test", second.get(), &NUBO::handlerNubo);
+    ostrel::removeSignal("hub-test", first.get(), &NUBO::handlerNubo);
+    first->dispatchNuboEvent("hub-test:A");
+    ostrel::removeSignal("hub-test", second.get(), &NUBO::handlerNubo);
+    first->dispatchNuboEvent("hub-test:B");
+
+    EXPECT_TRUE(ostrel::signals.contains("hub-test"));
+    EXPECT_TRUE(first->heard.empty());
+    EXPECT_THAT(second->heard, testing::ElementsAre("hub-test"));
 }
 
 TEST(Hub, FillsPlaceholders) {
