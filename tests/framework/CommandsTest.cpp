@@ -116,6 +116,29 @@ TEST_F(Commands, FromTheMouseNeedAnEnabledComponentAndNoEditorKey) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Commands, OfTweensHookEachMouseEventOnceAndOnlyForThePlainTypes) {
+    listen("log");
+    build(R"(<NUBO-stage CLICK-a="{x:0}|log:parent">
+               <square-a CLICK="{y:0}|log:own" ROLL_OVER="{x:0}|log:over"/>
+               <square-b PROPERTY-x="200" CLICK.2="{x:200}|log:suffixed" INIT="{x:200}" RESIZE="{x:200}"/>
+             </NUBO-stage>)");
+    NUBO& a = node("a");
+    move(centreOf(a));
+    click(a);
+    click(node("b"));
+    EXPECT_FALSE(node("b").buttonMode);
+    EXPECT_THAT(heard, ElementsAre("log:over:", "log:own:", "log:parent:"));
+
+    move({700, 400});
+    ostrel::removeMouseEventFromNubo(a, "SHOW");
+    EXPECT_TRUE(a.buttonMode);
+    ostrel::removeMouseEventFromNubo(a, "ROLL_OVER");
+    EXPECT_FALSE(a.buttonMode);
+    heard.clear();
+    click(a);
+    EXPECT_THAT(heard, ElementsAre("log:own:", "log:parent:"));
+}
+
 TEST_F(Commands, OpenWebLinksOnly) {
     ostrel::launchParams["shop"] = "https://shop.example/";
     build(R"(<NUBO-stage LINK="launchParams.shop frame">
