@@ -2,8 +2,10 @@
 #include "runtime/core/Random.hpp"
 #include "ui/core/NUBO.hpp"
 
-#include <gmock/gmock.h>
+#include "runtime/display/Clip.hpp"
+#include "support/runtime/HeadlessTest.hpp"
 
+#include <gmock/gmock.h>
 #include <set>
 
 namespace kestrin {
@@ -77,6 +79,41 @@ TEST(Hub, FillsPlaceholders) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ostrel::parseVariable(text, data), expected);
+}
+
+class Preloader : public HeadlessTest {
+protected:
+    Preloader() {
+        ostrel::preloader = stage().addNew<Clip>();
+        for (int frame = 1; frame <= 100; ++frame)
+            ostrel::preloader->addChildToFrames(std::make_shared<Clip>(), frame, frame);
+    }
+    ~Preloader() override { ostrel::preloader = nullptr; }
+
+    Clip& clip() { return *ostrel::preloader; }
+};
+
+TEST_F(Preloader, MovesTowardsItsFrameAndFadesOutOnlyWhenComplete) {
+    int done = 0;
+    const auto onDone = [&] { ++done; };
+    ostrel::updatePreloader(0.5, 1, onDone, "Speed Test");
+    wait(0.25);
+    EXPECT_GT(clip().currentFrame(), 1);
+    EXPECT_LT(clip().currentFrame(), 50);
+    wait(0.25);
+    EXPECT_EQ(clip().currentFrame(), 50);
+
+    ostrel::updatePreloader(1, 0.5, onDone, "Complete");
+    wait(0.5);
+    EXPECT_EQ(clip().currentFrame(), 100);
+    EXPECT_EQ(clip().alpha(), 1);
+    wait(0.25);
+    EXPECT_EQ(done, 0);
+    wait(0.06);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(clip().visible());
+    wait(1);
+    EXPECT_EQ(done, 1);
 }
 
 } // namespace

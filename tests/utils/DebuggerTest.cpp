@@ -32,11 +32,32 @@ TEST_F(Console, ShowsEnabledChannelsWithRulesAndWithoutMarkup) {
     Debugger::debug("*", "too early");
     start();
     Debugger::debug("*", "1");
+    Debugger::debug("*", "1 ");
+    Debugger::debug("*", "1");
     Debugger::debug("PAGES", "not enabled");
     Debugger::debug("CSS", "  > <b>size</b>: ", 12);
     Debugger::debug("CSS", "3");
-    const std::vector<std::string> expected{std::string(46, '='), "  > <b>size</b>: 12", "    " + std::string(42, '_')};
+    const std::vector<std::string> expected{std::string(46, '='), "1 ", "\n\n\n" + std::string(46, '='),
+                                            "  > <b>size</b>: 12", "    " + std::string(42, '_')};
     EXPECT_EQ(linesInView(), expected);
+}
+
+TEST_F(Console, ColoursALineByWhatItSaysAndItsValueGrey) {
+    start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"NUBO_LOADER.startBuild()", "#FF9900"}, {"  > file: ", "#FFFFFF"},    {"  > ERROR: ", "#FF0000"},
+        {"    > SUCCESS: ", "#009900"},          {"ERROR SUCCESS", "#009900"}, {"2", "#FF9900"},
+    };
+    for (const auto& [text, colour] : cases)
+        Debugger::debug("*", text, "v");
+    const auto fields = panel().childAs<Container>("debugger_txt")->children();
+    ASSERT_EQ(fields.size(), std::size(cases));
+    for (std::size_t line = 0; line < fields.size(); ++line) {
+        const std::string& html = dynamic_cast<TextField&>(*fields[line]).htmlText();
+        const auto colours = [&](std::size_t from) { return html.substr(html.find("color=\"", from) + 7, 7); };
+        EXPECT_EQ(colours(0), cases[line].second) << cases[line].first;
+        EXPECT_EQ(colours(html.rfind("color=")), "#999999") << cases[line].first;
+    }
 }
 
 TEST_F(Console, SlidesOutFollowsTheEndAndScrollsBack) {
