@@ -26,8 +26,13 @@ void Boom::reset() {
     Unit::reset();
 }
 
+/// The explosive's reach is round, unlike the water's, whatever its radius.
+Disc Boom::around(double radius) const {
+    return {mapRoom->terrain, position(), Disc::Centre::Nearest, scaled(radius), Disc::Offsets::Whole};
+}
+
 void Boom::updateUnit() {
-    for (const auto& entry : Disc(mapRoom->terrain, position(), Disc::Centre::Nearest, scaled(_triggerRadius)).cells())
+    for (const auto& entry : around(_triggerRadius).cells())
         entry.cell.unitOnThisSpot = this;
 }
 
@@ -42,7 +47,7 @@ void Boom::explode() {
     dispatchNuboEvent("effectPlay:Explosion");
 
     const double radius = scaled(_explosionRadius);
-    for (const auto& entry : Disc(mapRoom->terrain, position(), Disc::Centre::Nearest, radius).cells()) {
+    for (const auto& entry : around(_explosionRadius).cells()) {
         const double chance = chanceAtCentre * (1 - entry.distance / radius);
         const auto ignite = [room = mapRoom, cell = mapRoom->terrain.ref(&entry.cell), chance] {
             if (cell)

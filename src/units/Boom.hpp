@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/Disc.hpp"
 #include "units/Unit.hpp"
 
 namespace kestrin {
@@ -21,6 +22,7 @@ public:
 private:
     /// Marks the trigger area.
     void updateUnit() override;
+    Disc around(double radius) const;
 
     bool hasExploded_ = false;
 };

@@ -9,6 +9,10 @@ class Disc {
 public:
     /// Which cell is the centre: the one that the point lies in, or the one whose corner is nearest to it.
     enum class Centre { Containing, Nearest };
+    /// Which offsets from the centre cell are looked at. With r the radius in whole cells, rounded, a lopsided disc
+    /// runs from -r to r - 1 on both axes, and so may lack its last column and row. A whole one reaches as far as the
+    /// radius on every side.
+    enum class Offsets { Lopsided, Whole };
 
     struct Entry {
         TerrainCell& cell;
@@ -16,10 +20,9 @@ public:
         double distance;
     };
 
-    Disc(const TerrainGrid& grid, Point point, Centre centre, double radius);
+    Disc(const TerrainGrid& grid, Point point, Centre centre, double radius, Offsets offsets = Offsets::Lopsided);
 
-    /// Those on the grid that lie closer than the radius, column by column. With r the radius in whole cells the
-    /// offsets run from -r to r - 1, so a disc may lack its last column and row.
+    /// Those on the grid that lie closer than the radius, column by column.
     std::vector<Entry> cells() const { return cellsWithin(radius_); }
     bool hasFire() const { return hasFireWithin(radius_); }
     /// Looks into the corners of the square of offsets too.
@@ -33,6 +36,7 @@ private:
     int column_;
     int row_;
     double radius_;
+    Offsets offsets_;
 };
 
 } // namespace kestrin

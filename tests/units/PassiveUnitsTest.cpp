@@ -1,3 +1,4 @@
+#include "units/Boom.hpp"
 #include "units/UnitTest.hpp"
 
 namespace kestrin {
@@ -11,6 +12,19 @@ TEST_F(PassiveUnitsTest, OnlyPlacedUnitsMarkTheGrid) {
     EXPECT_EQ(countCells([](const TerrainCell& cell) { return cell.unitOnThisSpot != nullptr; }), 45);
     EXPECT_EQ(countCells([](const TerrainCell& cell) { return cell.type == TerrainType::WaterShallow; }), 1);
     EXPECT_EQ(cellAt({300, 300}).state, CellState::None);
+}
+
+TEST_F(PassiveUnitsTest, TheTriggerAreaIsRoundAtAnyRadius) {
+    play(Scenery(TerrainType::Grass), "Boom:200:200");
+    auto& boom = dynamic_cast<Boom&>(unit("Boom0"));
+    // In cells of 5 pixels: the offsets with i² + j² < 16, and then < 19.36.
+    for (const auto& [radius, cells] : {std::pair{20.0, 45}, {22.0, 61}}) {
+        boom._triggerRadius = radius;
+        boom.reset();
+        EXPECT_EQ(countCells([&](const TerrainCell& cell) { return cell.unitOnThisSpot == &boom; }), cells) << radius;
+    }
+    for (const Point side : {Point{220, 200}, {180, 200}, {200, 220}, {200, 180}})
+        EXPECT_EQ(cellAt(side).unitOnThisSpot, &boom) << side.x << "," << side.y;
 }
 
 TEST_F(PassiveUnitsTest, AnExplosiveGoesOffOncePerLevel) {
