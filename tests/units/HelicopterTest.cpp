@@ -77,6 +77,20 @@ TEST_F(HelicopterTest, ATapDropsTheLoadWhichIsLargerInARatedGameAndEvaporates) {
     }
 }
 
+TEST_F(HelicopterTest, LooksForFireInASquareOfSixCellsAroundWhereItHovers) {
+    // Offsets in cells from the one nearest to the helicopter; the corners of the square lie beyond the drop's reach.
+    for (const auto& [cells, drops] :
+         {std::pair{Point{-3, -3}, true}, {{2, -3}, true}, {{3, 0}, false}, {{0, -4}, false}}) {
+        const Point fire = Point{200, 100} + cells * TerrainGrid::plainCellSide;
+        play(withLake(TerrainType::Sand).with(TerrainType::Tree, {fire.x, fire.y, 5, 5}).lit(fire),
+             "Helicopter:120:100");
+        flyTo({60, 100});
+        flyTo({200, 100});
+        ASSERT_TRUE(cellAt(fire).isBurning());
+        EXPECT_EQ(craft().state, drops ? UnitState::Fly : UnitState::DropWater) << cells.x << ", " << cells.y;
+    }
+}
+
 TEST_F(HelicopterTest, ARescueFreesTheCellAndTakesUpTheNewOne) {
     const auto clearing = Scenery(TerrainType::Sand).with(TerrainType::Grass, {180, 80, 60, 40}).lit({235, 100});
     for (const Point landing : {Point{400, 300}, Point{200, 100}}) {

@@ -139,6 +139,43 @@ TEST_F(HoserTest, RetreatsFromFireButNotWhileTheGameIsHeld) {
     EXPECT_EQ(iconOf("Hoser0"), IconFrame::Working);
 }
 
+TEST_F(HoserTest, LooksOutForFireFifteenMapPixelsAroundAtAnyScale) {
+    // Offsets in cells from the team's cell. At scale 2 a cell is 10 map pixels, so the look-out reaches half as far.
+    for (const auto& [scale, cells, retreats] : {std::tuple{1.0, Point{2, 2}, true},
+                                                 {1, {-3, 0}, false},
+                                                 {1, {3, 0}, false},
+                                                 {2, {1, 1}, true},
+                                                 {2, {-2, 0}, false},
+                                                 {2, {-1, -1}, true}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << ", cell " << cells.x << ", " << cells.y);
+        useScale(scale);
+        const Point fire = Point{200, 100} + cells * TerrainGrid::plainCellSide;
+        play(Scenery(TerrainType::Sand)
+                 .with(TerrainType::WaterShallow, {200, 100, 5, 5})
+                 .with(TerrainType::Tree, {fire.x, fire.y, 5, 5}),
+             "Hoser:200:130");
+        drag({{200, 130}, {200, 100}});
+        secondsUntilArrival("Hoser0");
+        ASSERT_EQ(team().state, UnitState::Spray);
+        ignite(fire);
+        EXPECT_EQ(waitUntil([&] { return iconOf("Hoser0") == IconFrame::Retreating; }, 1.5), retreats);
+    }
+}
+
+TEST_F(HoserTest, ATeamThatStopsNearAnEdgeOfTheMapGetsALargerTouchArea) {
+    for (const auto& [scale, place, scaleOfArea] :
+         {std::tuple{1.0, Point{20, 100}, 2.0}, {1, {25, 100}, 1}, {1, {400, 460}, 2}, {2, {20, 100}, 1}}) {
+        useScale(scale);
+        play(Scenery(TerrainType::Grass), "Hoser:100:100");
+        drag({{100, 100}, place});
+        secondsUntilArrival("Hoser0");
+        EXPECT_EQ(team().childByName("touchArea")->scaleX(), scaleOfArea) << place.x << ", " << place.y;
+        press(onStage(placeOf("Hoser0")));
+        EXPECT_EQ(team().childByName("touchArea")->scaleX(), 1);
+        release(onStage(placeOf("Hoser0")));
+    }
+}
+
 TEST_F(HoserTest, LosesItsHoseToFireAndCanLayAnother) {
     connectOn(Scenery(TerrainType::Sand).with(TerrainType::Marsh, {130, 100, 5, 5}));
     layHoseTo({220, 100});
