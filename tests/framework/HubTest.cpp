@@ -1,9 +1,8 @@
 #include "framework/ostrel.hpp"
 #include "runtime/core/Random.hpp"
-#include "ui/core/NUBO.hpp"
-
 #include "runtime/display/Clip.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "ui/core/NUBO.hpp"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -30,7 +29,7 @@ TEST(Hub, FormatsTimesAndCounters) {
 }
 
 TEST(Hub, DrawsWholeNumbersAndMeasuresDirectionsDownTheScreen) {
-    Random random(7);
+    const Random random(7); // the draws' source while it lives
     EXPECT_EQ(ostrel::randomizeNumber(3, 3), 3);
     EXPECT_EQ(ostrel::randomizeNumber(0, -1), 0);
     std::set<double> drawn;

@@ -66,7 +66,7 @@ TEST_F(SmokeTest, APuffDriftsWithTheWindAndFades) {
     EXPECT_TRUE(drawnLater(smoke, 0.2).isEmpty());
 }
 
-TEST_F(SmokeTest, WithoutWindAPuffStaysWhereItStartsAndAFullWindLeavesNone) {
+TEST_F(SmokeTest, OnlyWindRaisesAPuffAndItStartsOnItsCell) {
     startLevel({.rows = {"HHHH"}});
     for (const double windPower : {1.0, 0.0, -0.5}) {
         Smoke smoke(room());
