@@ -1,5 +1,7 @@
 #include "runtime/host/ChildProcess.hpp"
 
+#include "runtime/core/Handle.hpp"
+
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -22,12 +24,13 @@ Result<std::shared_ptr<ChildProcess>> ChildProcess::start(std::vector<std::strin
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_t storage;
+    if (const int error = posix_spawn_file_actions_init(&storage); error != 0)
+        return Failure{std::strerror(error)};
+    const Handle<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy> actions(&storage);
+    posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
     pid_t id = 0;
-    const int error = posix_spawnp(&id, pointers.front(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int error = posix_spawnp(&id, pointers.front(), actions.get(), nullptr, pointers.data(), environ);
     if (error != 0)
         return Failure{arguments.front() + ": " + std::strerror(error)};
     return std::make_shared<ChildProcess>(id, std::move(readEnd));

@@ -1,5 +1,7 @@
 #include "runtime/host/SdlInput.hpp"
 
+#include "runtime/core/Handle.hpp"
+
 namespace kestrin {
 
 namespace {
@@ -74,10 +76,12 @@ void SdlInput::translate(const SDL_Event& event) {
     case SDL_TEXTEDITING:
         waiting_.add(raw::Composition{event.edit.text, event.edit.start});
         break;
-    case SDL_TEXTEDITING_EXT:
-        waiting_.add(raw::Composition{event.editExt.text, event.editExt.start});
-        SDL_free(event.editExt.text);
+    case SDL_TEXTEDITING_EXT: {
+        // The long composition is ours to free, and copying it into the queue may throw.
+        const Handle<char, SDL_free> text(event.editExt.text);
+        waiting_.add(raw::Composition{text.get(), event.editExt.start});
         break;
+    }
     case SDL_WINDOWEVENT:
         translateWindow(event.window);
         break;
