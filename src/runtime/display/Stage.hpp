@@ -57,7 +57,6 @@ public:
     Signal<> enterFrame;
     Signal<> activated;
     Signal<> deactivated;
-    Signal<> pointerLeft;
 
 private:
     Focus focus_;

@@ -31,7 +31,6 @@ void PointerRouter::handle(raw::PointerLeft) {
     if (!std::exchange(isPointerPresent_, false))
         return;
     updateHover();
-    stage_.pointerLeft.emit();
 }
 
 void PointerRouter::handle(const raw::Wheel& wheel) {

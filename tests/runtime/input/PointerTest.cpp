@@ -93,9 +93,8 @@ TEST_F(PointerTest, RollEventsFollowTheTreeUnderAStillPointer) {
     runFrames();
     EXPECT_THAT(heard(), ElementsAre("out b", "out panel"));
 
-    stage().pointerLeft.connect([&] { note("left"); });
     give(raw::PointerLeft{});
-    EXPECT_THAT(heard(), ElementsAre("out stage", "left"));
+    EXPECT_THAT(heard(), ElementsAre("out stage"));
 }
 
 TEST_F(PointerTest, AQuickHorizontalFlickIsASwipeAndNoClick) {
