@@ -56,6 +56,8 @@ TEST(ProgramTest, TheInstalledToolsFindTheirContentFromAnyFolder) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(printed, "\"EN\"\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(prefix.pathOf("0_0.map")));
+    EXPECT_FALSE(std::filesystem::exists(prefix.pathOf("share/kestrin") + '/' + sourceTreeNote))
+        << "an installed tree is no copy that a build replaces";
 }
 
 } // namespace
