@@ -10,6 +10,15 @@ foreach(file IN LISTS content_sources)
         COMMENT "Copying ${file}")
     list(APPEND content_files ${KESTRIN_CONTENT_DIR}/${file})
 endforeach()
-add_custom_target(content ALL DEPENDS ${content_files})
 
-install(DIRECTORY ${KESTRIN_CONTENT_DIR} DESTINATION share)
+# The tree names its source, so that the editor proposes to save a changed file over the original that this copies.
+# An installed tree is no copy that a build replaces, and goes without it.
+set(source_note ${KESTRIN_CONTENT_DIR}/source-tree.txt)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-tree.txt CONTENT "${PROJECT_SOURCE_DIR}\n")
+add_custom_command(
+    OUTPUT ${source_note}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/source-tree.txt ${source_note}
+    DEPENDS ${PROJECT_BINARY_DIR}/source-tree.txt)
+add_custom_target(content ALL DEPENDS ${content_files} ${source_note})
+
+install(DIRECTORY ${KESTRIN_CONTENT_DIR} DESTINATION share PATTERN source-tree.txt EXCLUDE)

@@ -48,8 +48,9 @@ std::string DesktopHost::clipboardText() {
     return text ? text.get() : "";
 }
 
-void DesktopHost::saveFile(std::string proposedName, std::string bytes, SaveCallback done) {
-    askWhereToSave(fileNameOf(proposedName), [bytes = std::move(bytes), done = std::move(done)](const auto& path) {
+void DesktopHost::saveFile(SaveProposal proposal, std::string bytes, SaveCallback done) {
+    proposal.name = fileNameOf(proposal.name);
+    askWhereToSave(proposal, [bytes = std::move(bytes), done = std::move(done)](const auto& path) {
         SaveOutcome outcome;
         if (!path) {
             outcome = {SaveOutcome::Status::Failed, path.reason()};

@@ -15,7 +15,7 @@ public:
 
     void setClipboardText(std::string_view text) override;
     std::string clipboardText() override;
-    void saveFile(std::string proposedName, std::string bytes, SaveCallback done = {}) override;
+    void saveFile(SaveProposal proposal, std::string bytes, SaveCallback done = {}) override;
     bool hasPageBridge() const override { return false; }
     Result<Value> callPage(std::string_view function, const Value::List& arguments = {}) override;
     /// Shows the message in the window for a few seconds, or until a key or a button is pressed.

@@ -4,9 +4,10 @@
 
 namespace kestrin {
 
-void HeadlessHost::saveFile(std::string proposedName, std::string bytes, SaveCallback done) {
-    const SaveOutcome outcome =
-        savesFolder.empty() ? SaveOutcome{} : writeChosenFile(savesFolder + '/' + fileNameOf(proposedName), bytes);
+void HeadlessHost::saveFile(SaveProposal proposal, std::string bytes, SaveCallback done) {
+    const std::string name = fileNameOf(proposal.name);
+    proposedSaves.emplace_back(name, std::move(proposal.folder));
+    const SaveOutcome outcome = savesFolder.empty() ? SaveOutcome{} : writeChosenFile(savesFolder + '/' + name, bytes);
     if (done)
         EventLoop::current().post([outcome, done = std::move(done)] { done(outcome); });
 }

@@ -30,6 +30,8 @@ public:
 
     /// The save dialog answers with the proposed name in this folder; while it is empty, the dialog cancels.
     std::string savesFolder;
+    /// What each save dialog would have proposed, its name without folders.
+    std::vector<SaveProposal> proposedSaves;
     /// Stands for the page's scripts; there is a page bridge while it is set.
     std::function<Result<Value>(const PageCall&)> page;
 
@@ -45,7 +47,7 @@ public:
 
     void setClipboardText(std::string_view text) override { clipboard = text; }
     std::string clipboardText() override { return clipboard; }
-    void saveFile(std::string proposedName, std::string bytes, SaveCallback done = {}) override;
+    void saveFile(SaveProposal proposal, std::string bytes, SaveCallback done = {}) override;
     bool hasPageBridge() const override { return bool(page); }
     Result<Value> callPage(std::string_view function, const Value::List& arguments = {}) override;
     void showError(std::string_view message) override { shownErrors.emplace_back(message); }

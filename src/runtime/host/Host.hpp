@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 namespace kestrin {
 
@@ -24,6 +25,17 @@ struct SaveOutcome {
     Status status = Status::Cancelled;
     /// The file's path once it is saved, the reason after a failure.
     std::string detail;
+};
+
+/// Where a file-save dialog opens, and the name that it offers there.
+struct SaveProposal {
+    // From a name alone, since most callers leave the place to the player.
+    SaveProposal(std::string name, std::string folder = {}) : name(std::move(name)), folder(std::move(folder)) {}
+
+    /// Only the part after its last "/" is offered: names come from content, which must not choose the place.
+    std::string name;
+    /// The working folder when it is empty.
+    std::string folder;
 };
 
 /// The outside world. Everything above it is the same code in the game, the tests and the benchmarks.
@@ -46,7 +58,7 @@ public:
 
     /// Lets the player choose a file and replaces it in one step. The game goes on meanwhile; `done` is called later,
     /// from the event loop. A failure is also reported.
-    virtual void saveFile(std::string proposedName, std::string bytes, SaveCallback done = {}) = 0;
+    virtual void saveFile(SaveProposal proposal, std::string bytes, SaveCallback done = {}) = 0;
 
     /// Whether there is a web page around the game whose script functions can be called.
     virtual bool hasPageBridge() const = 0;

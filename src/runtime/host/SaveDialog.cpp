@@ -12,10 +12,12 @@ namespace {
 constexpr double pollSeconds = 0.1;
 constexpr int cancelledCode = 1;
 
-Result<std::shared_ptr<ChildProcess>> startDialog(const std::string& proposedName) {
-    // A whole path opens the dialog in the working folder, and cannot be taken for an option.
+Result<std::shared_ptr<ChildProcess>> startDialog(const SaveProposal& proposed) {
+    // A whole path opens the dialog in that folder, and cannot be taken for an option.
     std::error_code ignored;
-    const std::string proposal = std::filesystem::current_path(ignored).string() + '/' + proposedName;
+    const std::filesystem::path folder = proposed.folder.empty() ? std::filesystem::current_path(ignored)
+                                                                 : std::filesystem::absolute(proposed.folder, ignored);
+    const std::string proposal = (folder / proposed.name).string();
     auto dialog =
         ChildProcess::start({"zenity", "--file-selection", "--save", "--confirm-overwrite", "--filename=" + proposal});
     return dialog ? dialog : ChildProcess::start({"kdialog", "--getsavefilename", proposal});
@@ -43,8 +45,8 @@ void awaitAnswer(std::shared_ptr<ChildProcess> dialog, SaveDialogCallback done) 
 
 } // namespace
 
-void askWhereToSave(const std::string& proposedName, SaveDialogCallback done) {
-    if (const auto dialog = startDialog(proposedName))
+void askWhereToSave(const SaveProposal& proposal, SaveDialogCallback done) {
+    if (const auto dialog = startDialog(proposal))
         awaitAnswer(*dialog, std::move(done));
     else
         EventLoop::current().post([done] { done(Failure{"Cannot save: neither zenity nor kdialog is installed"}); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Result.hpp"
+#include "runtime/host/Host.hpp"
 
 #include <functional>
 
@@ -11,6 +12,6 @@ using SaveDialogCallback = std::function<void(const Result<std::string>&)>;
 
 /// Shows the desktop's file-save dialog, through zenity or kdialog, and answers later from the event loop.
 /// A dialog that is still open when the loop goes is closed.
-void askWhereToSave(const std::string& proposedName, SaveDialogCallback done);
+void askWhereToSave(const SaveProposal& proposal, SaveDialogCallback done);
 
 } // namespace kestrin

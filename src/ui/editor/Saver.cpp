@@ -1,7 +1,10 @@
 #include "ui/editor/Saver.hpp"
 
+#include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/host/Host.hpp"
+#include "runtime/io/Fetcher.hpp"
+#include "runtime/io/Installation.hpp"
 #include "ui/core/NUBO_LOADER.hpp"
 #include "ui/editor/LayoutWriter.hpp"
 #include "ui/editor/OSTREL_EDITOR.hpp"
@@ -29,6 +32,13 @@ NUBO_LOADER* loaderOfFile(NUBO& node) {
     return nullptr;
 }
 
+/// Where the dialog opens: where the saved file lasts, or the working folder for a file from the web.
+std::string folderToSaveIn(const NUBO_LOADER& loader) {
+    const Address& root = Fetcher::current().root();
+    const auto file = root.resolve(ostrel::relative_path + loader.xml_filename);
+    return file && !file->isRemote() ? lastingFolderOf(root.location(), file->location()) : "";
+}
+
 } // namespace
 
 void Saver::CLICK_nubo_save_btn() {
@@ -40,7 +50,7 @@ void Saver::CLICK_nubo_save_btn() {
     Host& host = Host::current();
     host.setClipboardText(noteFor(file, localTime()));
     isDialogOpen_ = true;
-    host.saveFile(file, BUILD_ostrel_file(loader->xml_loaded, loader),
+    host.saveFile({file, folderToSaveIn(*loader)}, BUILD_ostrel_file(loader->xml_loaded, loader),
                   whileAlive([this](const SaveOutcome& outcome) { onDialogClosed(outcome); }));
 }
 

@@ -26,13 +26,14 @@ TEST_F(HostTest, SavingTellsHowItEndedAndANameCannotChooseTheFolder) {
     const auto saveInto = [&](const std::string& folder) {
         std::optional<SaveOutcome::Status> status;
         host().savesFolder = folder;
-        host().saveFile("../map.bin", "bytes", [&](const SaveOutcome& outcome) { status = outcome.status; });
+        host().saveFile({"../map.bin", "/maps"}, "bytes", [&](const SaveOutcome& outcome) { status = outcome.status; });
         EXPECT_FALSE(status);
         runFrames();
         return status;
     };
     EXPECT_EQ(saveInto(saves.path()), Saved);
     EXPECT_EQ(saves.read("map.bin"), "bytes");
+    EXPECT_EQ(host().proposedSaves.back().folder + '/' + host().proposedSaves.back().name, "/maps/map.bin");
     EXPECT_EQ(saveInto(""), Cancelled);
     EXPECT_EQ(saveInto(saves.pathOf("map.bin")), Failed);
 }
@@ -40,10 +41,11 @@ TEST_F(HostTest, SavingTellsHowItEndedAndANameCannotChooseTheFolder) {
 TEST_F(HostTest, TheSaveDialogAnswersWithAPathACancellationOrAFailure) {
     const TempDir programs;
     const ScopedVariable path("PATH", programs.path());
-    const auto answerWith = [&](const std::string& program, const std::string& script) {
+    const auto answerWith = [&](const std::string& program, const std::string& script,
+                                const SaveProposal& proposal = {"a; b"}) {
         std::filesystem::permissions(programs.write(program, "#!/bin/sh\n" + script), std::filesystem::perms::all);
         std::optional<std::string> answer;
-        askWhereToSave("a; b", [&](const Result<std::string>& chosen) { answer = chosen ? *chosen : "failure"; });
+        askWhereToSave(proposal, [&](const Result<std::string>& chosen) { answer = chosen ? *chosen : "failure"; });
         while (!answer) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             runFrames();
@@ -52,6 +54,8 @@ TEST_F(HostTest, TheSaveDialogAnswersWithAPathACancellationOrAFailure) {
     };
     EXPECT_EQ(answerWith("other", ""), "failure");
     EXPECT_EQ(answerWith("kdialog", "echo \"$2\""), std::filesystem::current_path() / "a; b");
+    EXPECT_EQ(answerWith("kdialog", "echo \"$2\"", {"a; b", "/the place"}), "/the place/a; b");
+    EXPECT_EQ(answerWith("kdialog", "echo \"$2\"", {"a; b", "-f"}), std::filesystem::current_path() / "-f/a; b");
     EXPECT_EQ(answerWith("zenity", "echo /chosen"), "/chosen");
     EXPECT_EQ(answerWith("zenity", "exit 1"), "");
     EXPECT_EQ(answerWith("zenity", "exit 5"), "failure");

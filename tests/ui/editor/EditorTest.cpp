@@ -321,6 +321,19 @@ TEST_F(EditorTest, ADragEndsWhenAReselectionReplacesThePanel) {
     }
 }
 
+TEST_F(EditorTest, TheDialogProposesToSaveOverTheOriginalOfTheBuiltFile) {
+    pick("a");
+    click("save_node");
+    pick("inner");
+    click("save_node");
+    std::vector<std::string> proposed;
+    for (const auto& [name, folder] : game->host().proposedSaves)
+        proposed.push_back(folder + '/' + name);
+    // The nested file is the test's own, and no build made it from the source tree.
+    EXPECT_THAT(proposed,
+                testing::ElementsAre(KESTRIN_SOURCE_DIR "/content/stage.xml", content.pathOf("content/nested.xml")));
+}
+
 TEST_F(EditorTest, AFailedSaveSaysSoAndACancelledOneDoesNot) {
     pick("a");
     game->host().savesFolder = "";
