@@ -30,7 +30,7 @@ Overlay::Overlay(Container& editor)
 
 void Overlay::followPointer(Point pointer, bool showsSize) {
     pointer_mc.jumpTo(pointer);
-    const Point size = crosshair() - debug_init.position();
+    const Point size = crosshair() - debug_init.restingPosition();
     pointer_mc.setTexts(measure("x", current().x) + (showsSize ? "<br/>" + measure("w", size.x) : ""),
                         measure("y", current().y) + (showsSize ? "<br/>" + measure("h", size.y) : ""));
 }

@@ -10,7 +10,8 @@ class Overlay {
 public:
     explicit Overlay(Container& editor);
 
-    /// Moves the crosshair. With `showsSize` its rulers also measure from the node's registration point.
+    /// Moves the crosshair. With `showsSize` its rulers also measure from the node's registration point. Like
+    /// `current`, they count from where the markers come to rest.
     void followPointer(Point pointer, bool showsSize);
     Point crosshair() const { return pointer_mc.position(); }
     /// The crosshair's position from the place where the origin marker comes to rest: right after a selection the

@@ -151,6 +151,14 @@ TEST_F(EditorTest, MarkersAndRulersMeasureTheNodeAndAMoveWithoutAClickIsUndone) 
         expect pointer_mc_tablet_x y 10)");
 }
 
+TEST_F(EditorTest, RightAfterAPickTheRulersCountFromWhereTheMarkersComeToRest) {
+    play(R"(
+        click b ctrl
+        move 330 250 shift
+        expect pointer_mc_tablet_x.tf _content "x 230<br/>w 130"
+        expect pointer_mc_tablet_y.tf _content "y 50<br/>h 50")");
+}
+
 TEST_F(EditorTest, ADoubleClickDismissesExceptOnThePanel) {
     pick("a");
     play("click " + nameField + "\nclick " + nameField + "\nwait 1.1\nexpect editor_nodes alpha 1");
