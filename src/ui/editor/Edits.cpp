@@ -181,4 +181,20 @@ void Edits::CLICK_paste_node() {
     });
 }
 
+void Edits::pasteAsLastSibling() {
+    const auto node = editor_.selectedNode();
+    const auto parent = share(node ? node->parentNubo() : nullptr);
+    const auto pasted = XmlElement::parse(copy_xml);
+    if (!parent || !parent->xml || !pasted)
+        return;
+    const int index = static_cast<int>(parent->xml->children().size());
+    (*pasted)->setName(numberedTag((*pasted)->name(), index));
+    parent->xml->appendChild(*pasted);
+    Selection& selection = editor_.selection;
+    selection.last_nubo_path = parent->pathID;
+    selection.last_nubo_path.push_back(index);
+    parent->refreshNubo();
+    selection.IDENTIFY_object();
+}
+
 } // namespace kestrin

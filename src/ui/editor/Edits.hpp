@@ -31,6 +31,9 @@ public:
     void SWAP_xml(int from, int to);
     void CLICK_copy_node();
     void CLICK_paste_node();
+    /// Adds the paste buffer after the selected node's last sibling and selects it at once, so that a click that comes
+    /// right after places the new node and nothing else.
+    void pasteAsLastSibling();
 
     /// "attribute_layout", with the node, when one of its attributes is deleted.
     Signal<const CustomEvent&> announced;

@@ -1,8 +1,6 @@
 #include "ui/editor/Gestures.hpp"
 
-#include "framework/ostrel.hpp"
 #include "runtime/display/Stage.hpp"
-#include "runtime/tween/TweenEngine.hpp"
 #include "ui/core/NUBO_LOADER.hpp"
 #include "ui/editor/InitPosition.hpp"
 #include "ui/editor/OSTREL_EDITOR.hpp"
@@ -82,24 +80,14 @@ void Gestures::gotoNextSibling() {
     // The outermost element of a file can have no siblings.
     if (!parent || dynamic_cast<NUBO_LOADER*>(parent.get()))
         return;
-    Selection& selection = editor_.selection;
     if (node->slotIndex() + 1 < parent->numNodes) {
-        ++selection.last_nubo_path.back();
+        ++editor_.selection.last_nubo_path.back();
+        editor_.selection.IDENTIFY_object();
     } else {
+        // At once, and beside the node: a paste made later would land wherever the panel had gone by then, and a
+        // click in between would place whatever the panel showed meanwhile.
         editor_.edits.CLICK_copy_node();
-        selection.last_nubo_path = parent->pathID;
-        ostrel::addNewNode(*parent);
-        tweens().delayedCall(1.5, whileAlive([this] { pasteIntoNextNode(); }));
-    }
-    selection.IDENTIFY_object();
-}
-
-void Gestures::pasteIntoNextNode() {
-    // By path, since letting go of shift has just rebuilt the node on display.
-    const auto parent = editor_.selection.nodeAtPath();
-    if (const auto last = share(parent ? parent->slot(parent->numNodes - 1) : nullptr)) {
-        editor_.BUILD_editor(*last);
-        editor_.edits.CLICK_paste_node();
+        editor_.edits.pasteAsLastSibling();
     }
 }
 

@@ -30,8 +30,8 @@ private:
     void KEY_UP_stage(KeyEvent& event);
 
     void placeNode(bool stepsOn);
+    /// Selects the next sibling; past the last one, a copy of the node, laid out as a new last sibling.
     void gotoNextSibling();
-    void pasteIntoNextNode();
     void dismiss();
 
     OSTREL_EDITOR& editor_;

@@ -35,7 +35,7 @@ void Marker::glideTo(Point point) {
 }
 
 void Marker::moveTo(Point point, double seconds) {
-    point = roundedDown(point);
+    rest_ = point = roundedDown(point);
     tweens().to(*clip, seconds, {{"x", point.x}, {"y", point.y}}, {.ease = ease::quadInOut});
     for (const auto& ruler : rulers_)
         ruler->moveTo(point, seconds);

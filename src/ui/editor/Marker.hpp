@@ -20,6 +20,8 @@ public:
     Marker(Container& editor, const Look& look);
 
     Point position() const { return clip->position(); }
+    /// Where the last move takes the marker, even while it is still on its way.
+    Point restingPosition() const { return rest_; }
     void setTexts(std::string forX, std::string forY);
     void jumpTo(Point point);
     /// Shows the marker at once, and takes it to the point.
@@ -37,6 +39,7 @@ private:
 
     /// None, or `tablet_x` and `tablet_y`.
     std::vector<std::unique_ptr<Ruler>> rulers_;
+    Point rest_;
 };
 
 inline Point roundedDown(Point point) {

@@ -29,12 +29,10 @@ Overlay::Overlay(Container& editor)
 }
 
 void Overlay::followPointer(Point pointer, bool showsSize) {
-    pointer = roundedDown(pointer);
-    current_ = roundedDown(pointer - origin_mc.position());
-    const Point size = pointer - debug_init.position();
-    pointer_mc.setTexts(measure("x", current_.x) + (showsSize ? "<br/>" + measure("w", size.x) : ""),
-                        measure("y", current_.y) + (showsSize ? "<br/>" + measure("h", size.y) : ""));
     pointer_mc.jumpTo(pointer);
+    const Point size = crosshair() - debug_init.restingPosition();
+    pointer_mc.setTexts(measure("x", current().x) + (showsSize ? "<br/>" + measure("w", size.x) : ""),
+                        measure("y", current().y) + (showsSize ? "<br/>" + measure("h", size.y) : ""));
 }
 
 void Overlay::UPDATE_crosshair_position(const NUBO& node) {

@@ -10,11 +10,13 @@ class Overlay {
 public:
     explicit Overlay(Container& editor);
 
-    /// Moves the crosshair. With `showsSize` its rulers also measure from the node's registration point.
+    /// Moves the crosshair. With `showsSize` its rulers also measure from the node's registration point. Like
+    /// `current`, they count from where the markers come to rest.
     void followPointer(Point pointer, bool showsSize);
     Point crosshair() const { return pointer_mc.position(); }
-    /// The crosshair's position from the origin marker, as of the last pointer move.
-    Point current() const { return current_; }
+    /// The crosshair's position from the place where the origin marker comes to rest: right after a selection the
+    /// marker is still on its way there.
+    Point current() const { return roundedDown(crosshair() - origin_mc.restingPosition()); }
 
     /// Glides the markers to a node.
     void UPDATE_crosshair_position(const NUBO& node);
@@ -33,7 +35,6 @@ private:
     Marker drag_btn;
     Marker debug_init;
     Marker pointer_mc;
-    Point current_;
 };
 
 } // namespace kestrin

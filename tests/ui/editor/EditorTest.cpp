@@ -151,6 +151,14 @@ TEST_F(EditorTest, MarkersAndRulersMeasureTheNodeAndAMoveWithoutAClickIsUndone) 
         expect pointer_mc_tablet_x y 10)");
 }
 
+TEST_F(EditorTest, RightAfterAPickTheRulersCountFromWhereTheMarkersComeToRest) {
+    play(R"(
+        click b ctrl
+        move 330 250 shift
+        expect pointer_mc_tablet_x.tf _content "x 230<br/>w 130"
+        expect pointer_mc_tablet_y.tf _content "y 50<br/>h 50")");
+}
+
 TEST_F(EditorTest, ADoubleClickDismissesExceptOnThePanel) {
     pick("a");
     play("click " + nameField + "\nclick " + nameField + "\nwait 1.1\nexpect editor_nodes alpha 1");
@@ -242,6 +250,52 @@ TEST_F(EditorTest, ClicksWithAltPlaceTheSiblingsInTurnAndThenCopies) {
     play("wait 1.1\nclick 500 300 ctrl shift alt\nwait 1.2\nkey Shift\nwait 2\nexpect b x 300\nexpect c x 400");
     EXPECT_EQ(childrenOf("group"), "TABLET-a TABLET-b TABLET-c TABLET-c-3");
     EXPECT_EQ(selected(), "TABLET-c-3");
+}
+
+TEST_F(EditorTest, AtAnyPaceEachClickWithAltPlacesTheNodeOnThePanelAndNothingElse) {
+    pick("b");
+    click("save_node");
+    const auto expected = XmlElement::parse(saves.read("stage.xml"));
+    ASSERT_TRUE(expected) << expected.reason();
+    XmlElement& group = *(*expected)->child(0);
+    // Their INIT has no y, so it is put in front.
+    group.child(1)->setAttribute("INIT", "{y:100, x:300}");
+    group.child(2)->setAttribute("INIT", "{y:100, x:400}");
+    // Past the last sibling each click lays out a copy of the node it has placed, which the next click places.
+    for (const char* tag : {"TABLET-c-3", "TABLET-c-4"}) {
+        const auto copy = std::make_shared<XmlElement>(*group.child(2));
+        copy->setName(tag);
+        copy->setAttribute("INIT", "{y:100, x:500}");
+        group.appendChild(copy);
+    }
+
+    for (const std::string pace : {"0.3", "1", "2.5"}) {
+        SCOPED_TRACE("clicks " + pace + " s apart");
+        start();
+        std::filesystem::remove(saves.pathOf("stage.xml"));
+        play("click b ctrl\nwait " + pace);
+        for (const char* point : {"400 300", "500 300", "600 300"})
+            play("click " + std::string(point) + " ctrl shift alt\nwait " + pace);
+        play("key Shift\nwait 1");
+        click("save_node");
+        const auto saved = XmlElement::parse(saves.read("stage.xml"));
+        EXPECT_EQ(saved ? (*saved)->toXml() : saved.reason(), (*expected)->toXml());
+    }
+}
+
+TEST_F(EditorTest, ASelectionRightAfterACopyLeavesTheNewlySelectedNodeAlone) {
+    const auto others = [this] {
+        std::string text;
+        for (std::size_t index = 1; index < element("stage").children().size(); ++index)
+            text += element("stage").child(index)->toXml();
+        return text;
+    };
+    const std::string before = others();
+    pick("c");
+    play("click 500 300 ctrl shift alt\nwait 0.5\nclick 900 900 ctrl\nwait 2");
+    EXPECT_EQ(selected(), "NUBO-stage");
+    EXPECT_EQ(others(), before);
+    EXPECT_EQ(childrenOf("group"), "TABLET-a TABLET-b TABLET-c TABLET-c-3");
 }
 
 TEST_F(EditorTest, ANestedFileKeepsItsEditsAndItsOutermostElement) {
