@@ -178,6 +178,19 @@ TEST_F(Builder, LoadsReportOnceAndLaterAndAMissingFileGivesAnEmptyElement) {
     EXPECT_EQ(NUBO_LOADER()._urlPath, "content/");
 }
 
+TEST_F(Builder, ALoaderHandsItsParamBackOnSuccessOnly) {
+    content.write("content/text.txt", "hello");
+    std::vector<std::string> reports;
+    const auto note = [&](bool success, const std::string& text, const int* param) {
+        reports.push_back((success ? "yes " : "no ") + text + (param ? " " + std::to_string(*param) : "none"));
+    };
+    const LoaderXML found("content/text.txt", note, 7);
+    const LoaderXML missing("content/none.txt", note, 8);
+    const LoaderXML unheard("content/text.txt", {}, 9);
+    finishLoads();
+    EXPECT_THAT(reports, ElementsAre("yes hello 7", "no none"));
+}
+
 TEST_F(Builder, ValuesWrittenAcrossLinesMeanWhatTheyMeanOnOneLine) {
     listen("log");
     build("<NUBO-stage EVENT-_completeEvent='log:A\n  log:B'>"
