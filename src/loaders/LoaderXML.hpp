@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace kestrin {
 
@@ -12,13 +14,30 @@ class LoaderXML : public Trackable {
 public:
     /// On failure the text is empty.
     using Callback = std::function<void(bool success, const std::string& text)>;
+    /// `param` is the caller's value on success and null on failure, which reports no param.
+    template <class Param>
+    using ParamCallback = std::function<void(bool success, const std::string& text, const Param* param)>;
 
     explicit LoaderXML(const std::string& url, Callback callback = {});
+
+    /// Hands `param` back with the text, typed, so that one callback can serve several loads.
+    template <class Param>
+    LoaderXML(const std::string& url, std::type_identity_t<ParamCallback<Param>> callback, Param param)
+        : LoaderXML(url, handingBack(std::move(callback), std::move(param))) {}
 
     /// Why the file could not be read, once that is known.
     const std::string& failureReason() const { return failureReason_; }
 
 private:
+    template <class Param>
+    static Callback handingBack(ParamCallback<Param> callback, Param param) {
+        if (!callback)
+            return {};
+        return [callback = std::move(callback), param = std::move(param)](bool success, const std::string& text) {
+            callback(success, text, success ? &param : nullptr);
+        };
+    }
+
     void COMPLETE_xml_loader(const std::string& text);
     void ERROR_xml_loader(const std::string& reason);
 

@@ -178,6 +178,32 @@ TEST_F(Builder, LoadsReportOnceAndLaterAndAMissingFileGivesAnEmptyElement) {
     EXPECT_EQ(NUBO_LOADER()._urlPath, "content/");
 }
 
+TEST_F(Builder, ALoaderHandsItsParamBackOnSuccessOnly) {
+    content.write("content/text.txt", "hello");
+    std::vector<std::string> reports;
+    const auto note = [&](bool success, const std::string& text, const int* param) {
+        reports.push_back((success ? "yes " : "no ") + text + (param ? " " + std::to_string(*param) : "none"));
+    };
+    const LoaderXML found("content/text.txt", note, 7);
+    const LoaderXML missing("content/none.txt", note, 8);
+    const LoaderXML unheard("content/text.txt", {}, 9);
+    finishLoads();
+    EXPECT_THAT(reports, ElementsAre("yes hello 7", "no none"));
+}
+
+TEST_F(Builder, ValuesWrittenAcrossLinesMeanWhatTheyMeanOnOneLine) {
+    listen("log");
+    build("<NUBO-stage EVENT-_completeEvent='log:A\n  log:B'>"
+          "  <NUBO-moved INIT='{x:5,\n\ty:6}'/>"
+          "  <NUBO-listener PROPERTY-_signalList='\nx' GO='{alpha:0.5}'/>"
+          "</NUBO-stage>");
+    EXPECT_THAT(heard, ElementsAre("log:A:", "log:B:"));
+    EXPECT_EQ(node("moved").position(), (Point{5, 6}));
+    send("x:GO");
+    wait(1);
+    EXPECT_EQ(node("listener").alpha(), 0.5);
+}
+
 TEST_F(Builder, AttributesReachTheirTargetsInTheCurrentLanguage) {
     ostrel::lang = "fr";
     build(R"(<NUBO-stage PARAM-*-all="parent" PARAM-a-named="parent" PARAM-stage.b.missing.deep-path="found">

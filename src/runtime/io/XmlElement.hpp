@@ -24,7 +24,8 @@ public:
     explicit XmlElement(std::string name, std::vector<XmlAttribute> attributes = {});
 
     /// Gives the root element, or the line and column of the first fault. Comments, declarations and blanks between
-    /// elements are skipped.
+    /// elements are skipped. Each tab and line break written in an attribute value reads as a blank, as in any XML;
+    /// written as a character reference it stays.
     static Result<std::shared_ptr<XmlElement>> parse(std::string_view text);
 
     /// The setters trust their callers, so test a name that a user typed.

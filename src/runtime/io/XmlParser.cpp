@@ -19,12 +19,20 @@ Failure faultAt(std::string_view text, std::size_t offset, std::string_view what
     return {"line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + std::string(what)};
 }
 
-/// Where the ">" of the opening tag at `start` stands; those in attribute values do not count.
-std::size_t endOfOpeningTag(std::string_view text, std::size_t start) {
+struct Span {
+    std::size_t begin;
+    std::size_t end;
+};
+
+/// Where the ">" of the opening tag at `start` stands; those in attribute values do not count. Adds the place of each
+/// value, without its quotes, to `values`.
+std::size_t endOfOpeningTag(std::string_view text, std::size_t start, std::vector<Span>& values) {
     auto at = text.find_first_of(" \t\r\n/>", start);
     while ((at = text.find_first_of("=>", at)) != nowhere && text[at] == '=') {
         const auto quote = text.find_first_of("\"'", at);
         at = quote == nowhere ? nowhere : text.find(text[quote], quote + 1);
+        if (at != nowhere)
+            values.push_back({quote + 1, at});
     }
     return at;
 }
@@ -56,8 +64,15 @@ std::size_t endOfNonElement(std::string_view text, std::size_t start) {
     return text.find('>', start);
 }
 
+struct Markup {
+    std::vector<Span> values;
+    /// Where the first element too deep begins.
+    std::size_t tooDeep = nowhere;
+};
+
 /// RapidXML recurses without a limit, so the nesting is measured before it sees the text.
-std::size_t findExcessiveNesting(std::string_view text) {
+Markup scanMarkup(std::string_view text) {
+    Markup markup;
     int depth = 0;
     for (auto at = text.find('<'); at < text.size() - 1; at = text.find('<', at)) {
         const char kind = text[at + 1];
@@ -67,15 +82,56 @@ std::size_t findExcessiveNesting(std::string_view text) {
             --depth;
             at = text.find('>', at);
         } else {
-            if (++depth > maxDepth)
-                return at;
-            at = endOfOpeningTag(text, at);
+            if (++depth > maxDepth) {
+                markup.tooDeep = at;
+                return markup;
+            }
+            at = endOfOpeningTag(text, at, markup.values);
             if (at != nowhere && text[at - 1] == '/')
                 --depth;
         }
     }
-    return nowhere;
+    return markup;
 }
+
+/// The text that RapidXML reads. RapidXML would pass the tabs and line breaks of attribute values through, where an XML
+/// reader makes each a blank, and a CR LF one blank. References are not decoded yet, so "&#10;" stays a line break.
+/// Text between elements is left as it is.
+class BlankedText {
+public:
+    BlankedText(std::string_view source, const std::vector<Span>& values) {
+        text_.reserve(source.size());
+        std::size_t copied = 0;
+        for (const auto& [begin, end] : values) {
+            text_.append(source.substr(copied, begin - copied));
+            blank(source.substr(begin, end - begin));
+            copied = end;
+        }
+        text_.append(source.substr(copied));
+    }
+
+    char* data() { return text_.data(); }
+
+    /// Where a place in this text stands in the source.
+    std::size_t sourceOffset(const char* place) const {
+        const auto offset = static_cast<std::size_t>(place - text_.data());
+        return offset + static_cast<std::size_t>(std::ranges::upper_bound(dropped_, offset) - dropped_.begin());
+    }
+
+private:
+    void blank(std::string_view value) {
+        for (std::size_t at = 0; at < value.size(); ++at) {
+            if (value[at] == '\r' && at + 1 < value.size() && value[at + 1] == '\n')
+                dropped_.push_back(text_.size());
+            else
+                text_ += value[at] == '\t' || value[at] == '\n' || value[at] == '\r' ? ' ' : value[at];
+        }
+    }
+
+    std::string text_;
+    /// The places in `text_` before which a character of the source was left out.
+    std::vector<std::size_t> dropped_;
+};
 
 std::vector<XmlAttribute> readAttributes(const rapidxml::xml_node<>& node) {
     std::vector<XmlAttribute> attributes;
@@ -106,10 +162,11 @@ Result<std::shared_ptr<XmlElement>> XmlElement::parse(std::string_view text) {
     if (const auto zero = text.find('\0'); zero != nowhere)
         return faultAt(text, zero, "not a text");
     const std::string source = toValidUtf8(text);
-    if (const auto tooDeep = findExcessiveNesting(source); tooDeep != nowhere)
-        return faultAt(source, tooDeep, "elements nested too deeply");
+    const auto markup = scanMarkup(source);
+    if (markup.tooDeep != nowhere)
+        return faultAt(source, markup.tooDeep, "elements nested too deeply");
 
-    std::string buffer = source;
+    BlankedText buffer(source, markup.values);
     try {
         const auto document = std::make_unique<rapidxml::xml_document<>>();
         document->parse<rapidxml::parse_validate_closing_tags | rapidxml::parse_no_string_terminators>(buffer.data());
@@ -118,7 +175,7 @@ Result<std::shared_ptr<XmlElement>> XmlElement::parse(std::string_view text) {
             return faultAt(source, source.size(), "expected exactly one outermost element");
         return readElement(*root);
     } catch (const rapidxml::parse_error& error) {
-        return faultAt(source, static_cast<std::size_t>(error.where<char>() - buffer.data()), error.what());
+        return faultAt(source, buffer.sourceOffset(error.where<char>()), error.what());
     }
 }
 

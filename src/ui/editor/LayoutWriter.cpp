@@ -7,14 +7,25 @@
 #include "runtime/io/XmlElement.hpp"
 #include "ui/editor/Controls.hpp"
 
+#include <utility>
+
 namespace kestrin {
 
 namespace {
 
 const std::string lineEnd = "\r\n";
 
+/// "&" comes first, so that no reference is escaped twice. A reader makes each tab and line break written in a value a
+/// blank, so those that a value holds go out as references.
+constexpr std::pair<std::string_view, std::string_view> escapes[] = {
+    {"&", "&amp;"}, {"<", "&lt;"}, {"\"", "&quot;"}, {"\t", "&#9;"}, {"\n", "&#10;"}, {"\r", "&#13;"},
+};
+
 std::string escaped(std::string_view value) {
-    return replaceAll(replaceAll(replaceAll(value, "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
+    std::string text(value);
+    for (const auto& [plain, reference] : escapes)
+        text = replaceAll(text, plain, reference);
+    return text;
 }
 
 /// A component that holds its class's defaults and knows its place, but is never started.

@@ -16,7 +16,7 @@ std::string repeated(std::string_view piece, int count) {
 
 TEST(XmlElement, ReadsLayoutNamesInOrderAndWritesThemBack) {
     const auto root = XmlElement::parse("\xEF\xBB\xBF<?xml version='1.0'?><!-- <x> -->\n"
-                                        "<NUBO-stage Z*-b='&lt;&quot;&amp;>\n' PARAM+FR-_a=\"é\">\n"
+                                        "<NUBO-stage Z*-b='&lt;&quot;&amp;>&#10;' PARAM+FR-_a=\"é\">\n"
                                         "  <text>one <b>two</b><![CDATA[<3]]></text> <!-- gone --> <e/>\n"
                                         "</NUBO-stage>\n");
     ASSERT_TRUE(root) << root.reason();
@@ -27,10 +27,30 @@ TEST(XmlElement, ReadsLayoutNamesInOrderAndWritesThemBack) {
     EXPECT_EQ((*XmlElement::parse(written))->attributes(), (*root)->attributes());
 }
 
+TEST(XmlElement, TabsAndLineBreaksInAnAttributeAreBlanksUnlessWrittenAsReferences) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\nb", "a b"},      {"a\tb", "a b"},     {"a\rb", "a b"},    {"a\r\nb", "a b"},
+        {"\n\n a", "   a"},   {"a&#10;b", "a\nb"}, {"a&#9;b", "a\tb"}, {"a&#13;&#10;b", "a\r\nb"},
+        {"&#xA;a\n", "\na "},
+    };
+    for (const auto& [written, value] : cases) {
+        for (const char quote : {'"', '\''}) {
+            const auto root = XmlElement::parse("<e v=" + (quote + written + quote) + "/>");
+            ASSERT_TRUE(root) << written;
+            EXPECT_EQ((*root)->attribute("v"), value) << written;
+        }
+    }
+    const auto root = XmlElement::parse("<e v='1\n'>\n\tone\r\n<c w='\t'/>\ttwo</e>");
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)->text(), "\n\tone\r\n\ttwo");
+    EXPECT_EQ((*root)->child(0)->attribute("w"), " ");
+}
+
 TEST(XmlElement, NamesThePlaceOfAFault) {
     const std::pair<std::string, std::string> cases[] = {
         {"<a>\n <b></c>\n</a>", "line 2, column 8"},
         {"<a\n x='é' x='2'/>", "line 2, column 8: attribute given twice"},
+        {"<a x='1\r\n2'\n y='1' y='2'/>", "line 3, column 8: attribute given twice"},
         {"<a><b>", "line 1"},
         {"<a x='1", "line 1"},
         {"<a/><b/>", "exactly one"},

@@ -22,6 +22,12 @@ TEST_F(LayoutWriterTest, EachAttributeHasALineAndReadsBackAsItWas) {
     EXPECT_EQ((*XmlElement::parse(text))->attribute("SHOW"), "<a> &amp; \"'");
 }
 
+TEST_F(LayoutWriterTest, TabsAndLineBreaksInAValueGoOutAsReferencesAndReadBack) {
+    const std::string text = written(R"(<NUBO-stage PARAM-_content="one&#10;two&#13;&#10;&#9;three"/>)");
+    EXPECT_TRUE(contains(text, R"(PARAM-_content="one&#10;two&#13;&#10;&#9;three")")) << text;
+    EXPECT_EQ((*XmlElement::parse(text))->attribute("PARAM-_content"), "one\ntwo\r\n\tthree");
+}
+
 TEST_F(LayoutWriterTest, DefaultsAreLeftOutUnlessTheyOverrideSomething) {
     struct Case {
         std::string onParent;
