@@ -93,6 +93,16 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
     expectStop(config.toJson(), "NUBO_LOADER", {});
 }
 
+TEST_F(StartUpTest, AConfigurationThatCannotBeReadNamesWhereItWasLookedFor) {
+    const std::string missingFolder = content.pathOf("missing");
+    for (const std::string& root : {missingFolder, std::string("http://127.0.0.1:1/game")}) {
+        launch({}, root);
+        EXPECT_THAT(std::exchange(host().shownErrors, {}),
+                    ElementsAre(testing::AllOf(HasSubstr("content/shared/data/config.json: "),
+                                               HasSubstr("(tried " + root + "/content/shared/data/config.json)"))));
+    }
+}
+
 TEST_F(StartUpTest, AnUnknownLanguageIsReportedWithThoseOnOffer) {
     const std::pair<std::string, std::string> cases[] = {
         {"XX", "The language \"XX\" is unknown, so the texts are in English. The languages are EN, FR.\n"},
