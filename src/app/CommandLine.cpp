@@ -18,6 +18,10 @@ WindowSize parseSize(const std::string& text) {
     return size;
 }
 
+/// The empty path would put files at the root of the file system.
+const CLI::Validator notEmpty(
+    [](const std::string& text) { return text.empty() ? std::string("needs a folder, not the empty text") : ""; }, "");
+
 } // namespace
 
 struct CommandLine::Parser : CLI::App {
@@ -31,7 +35,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 
     parser_->set_version_flag("--version", program + " " KESTRIN_VERSION);
     addOption("--content", "DIR|URL", options.runtime.contentRoot, "The content tree: a folder or its web address");
-    addOption("--store", "DIR", options.runtime.storeFolder, "The folder of the saved game");
+    parser_->add_option("--store", options.runtime.storeFolder, "The folder of the saved game")
+        ->type_name("DIR")
+        ->check(notEmpty);
 
     const auto takeSize = [&options](const std::string& text) { options.size = parseSize(text); };
     parser_->add_option_function<std::string>("--size", takeSize, "The size of the window")->type_name("WxH");

@@ -6,15 +6,35 @@
 
 #include <random>
 
+namespace {
+
+/// The default is found only after the command line, so that a player without a home can still name a folder.
+bool findStoreFolder(std::string& folder) {
+    if (!folder.empty())
+        return true;
+    const auto found = kestrin::StoreFolder::defaultPath("kestrin");
+    if (!found) {
+        kestrin::report("kestrin: there is nowhere to keep the saved game: " + found.reason() +
+                        ". Name a folder with --store DIR.");
+        return false;
+    }
+    folder = *found;
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) try {
     using namespace kestrin;
 
     LaunchOptions options{
-        .runtime = {.storeFolder = StoreFolder::defaultPath("kestrin"), .seed = std::random_device()()},
+        .runtime = {.seed = std::random_device()()},
         .size = {1280, 768},
     };
     if (const auto exitCode = CommandLine("kestrin", "A game about fighting wildfires.", options).parse(argc, argv))
         return *exitCode;
+    if (!findStoreFolder(options.runtime.storeFolder))
+        return EXIT_FAILURE;
 
     DesktopHost host("Kestrin", options.size);
     Runtime runtime(host, options.runtime);

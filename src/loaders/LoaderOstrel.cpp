@@ -58,6 +58,21 @@ Result<Value> decodeConfig(const Result<std::string>& text) {
     return config;
 }
 
+/// Layouts compare languages without regard to case.
+bool isOffered(const std::string& lang) {
+    return std::ranges::any_of(ostrel::langArray,
+                               [&](const std::string& code) { return toUpper(code) == toUpper(lang); });
+}
+
+/// Without a word, an unknown language would look like a translation that was forgotten. Texts without a translation
+/// are English in the layouts that come with the game.
+void warnOfUnknownLanguage() {
+    if (ostrel::lang.empty() || ostrel::langArray.empty() || isOffered(ostrel::lang))
+        return;
+    report("The language \"" + ostrel::lang + "\" is unknown, so the texts are in English. The languages are " +
+           join(ostrel::langArray, ", ") + ".");
+}
+
 } // namespace
 
 void LoaderOstrel::setupOstrel(Stage& stage, std::function<void()> callback) {
@@ -135,6 +150,7 @@ void LoaderOstrel::applyConfig() {
     ostrel::langArray.clear();
     for (const Value& code : ostrel::configParams.get("lang_array").list())
         ostrel::langArray.push_back(code.toText());
+    warnOfUnknownLanguage();
     FontRegistry::shared().setLanguage(ostrel::lang);
 }
 

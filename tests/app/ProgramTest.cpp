@@ -34,9 +34,11 @@ TEST(ProgramTest, TheProgramsSayWhatWentWrongAndExitAccordingly) {
         {"kestrin", 1, "no display"},
         {"kestrin --size 0x9", 1, "not a size"},
         {"kestrin stray", 1, "name=value"},
+        {"kestrin --store ''", 1, "--store: needs a folder, not the empty text"},
         {"kestrin-drive lang=FR script --seed 4", 0, "\"FR\"\n"},
         {"kestrin-drive < script", 0, "\"EN\"\n"},
         {"kestrin-drive absent", 1, "cannot read"},
+        {"kestrin-drive --store '' script", 1, "--store: needs a folder, not the empty text"},
         {"kestrin-drive --content . script", 1, "onXMLError: content/shared/data/config.json"},
     };
     for (const auto& [command, exitCode, output] : cases) {

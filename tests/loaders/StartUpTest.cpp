@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUpTest : public HeadlessTest {
 protected:
@@ -90,6 +91,33 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
     }
     config["assets_filename"] = "missing";
     expectStop(config.toJson(), "NUBO_LOADER", {});
+}
+
+TEST_F(StartUpTest, AConfigurationThatCannotBeReadNamesWhereItWasLookedFor) {
+    const std::string missingFolder = content.pathOf("missing");
+    for (const std::string& root : {missingFolder, std::string("http://127.0.0.1:1/game")}) {
+        launch({}, root);
+        EXPECT_THAT(std::exchange(host().shownErrors, {}),
+                    ElementsAre(testing::AllOf(HasSubstr("content/shared/data/config.json: "),
+                                               HasSubstr("(tried " + root + "/content/shared/data/config.json)"))));
+    }
+}
+
+TEST_F(StartUpTest, AnUnknownLanguageIsReportedWithThoseOnOffer) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"XX", "The language \"XX\" is unknown, so the texts are in English. The languages are EN, FR.\n"},
+        {"fr", ""},
+        {"EN", ""},
+    };
+    for (const auto& [lang, line] : cases) {
+        testing::internal::CaptureStderr();
+        launch({{"lang", lang}});
+        const std::string reported = testing::internal::GetCapturedStderr();
+        if (line.empty())
+            EXPECT_THAT(reported, Not(HasSubstr("language"))) << lang;
+        else
+            EXPECT_THAT(reported, HasSubstr(line));
+    }
 }
 
 TEST_F(StartUpTest, ThePageBeatsTheLaunchParameterWhichBeatsTheConfiguration) {

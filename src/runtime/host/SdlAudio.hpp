@@ -6,7 +6,7 @@
 
 namespace kestrin {
 
-/// The default audio device, playing a source for as long as this object lives.
+/// The default audio device, playing a source for as long as this object lives. Without one, it says so once.
 class SdlAudio {
 public:
     explicit SdlAudio(Host::AudioSource source);
@@ -17,6 +17,7 @@ public:
     bool isOpen() const { return device_ != 0; }
 
 private:
+    void open();
     static void fill(void* self, Uint8* bytes, int byteCount);
 
     Host::AudioSource source_;

@@ -32,6 +32,8 @@ Result<> failureOnException(const Work& work) {
 /// The part of a request that stays on the game's thread. Workers know it by a weak pointer that they never lock.
 struct Fetcher::Request {
     std::string address;
+    /// Where the address led, when that is not the address itself.
+    std::string tried;
     Callback<std::monostate> done;
     Progress progress;
 };
@@ -73,8 +75,10 @@ void Fetcher::transfer(std::string_view address, std::function<Result<>(std::str
 void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> done, Progress progress) {
     auto& loop = EventLoop::current();
     const auto id = nextId_++;
+    auto source = root_.resolve(address);
+    std::string tried = source && source->toText() != address ? source->toText() : "";
     const std::weak_ptr request = requests_[id] =
-        std::make_shared<Request>(Request{std::string(address), std::move(done), progress});
+        std::make_shared<Request>(Request{std::string(address), std::move(tried), std::move(done), progress});
 
     TransferOptions options{limits_};
     if (progress) {
@@ -87,7 +91,7 @@ void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> 
     }
 
     const auto ticket = std::make_shared<EventLoop::Ticket>(loop.reserve());
-    workers_->submit([=, this, source = root_.resolve(address)](std::stop_token stop) mutable {
+    workers_->submit([=, this, source = std::move(source)](std::stop_token stop) mutable {
         options.stop = std::move(stop);
         const auto result = failureOnException([&] { return source ? job(*source, options) : source.failure(); });
         ticket->complete([this, id, request, result] {
@@ -99,7 +103,9 @@ void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> 
 
 void Fetcher::finish(std::uint64_t id, Result<> result) {
     const Request request = std::move(*requests_.extract(id).mapped());
-    request.done(result ? result : Failure{request.address + ": " + result.reason()});
+    // The address as its requester gave it, and where it led: a missing folder and a server that is down differ there.
+    const std::string tried = request.tried.empty() ? "" : " (tried " + request.tried + ")";
+    request.done(result ? result : Failure{request.address + ": " + result.reason() + tried});
 }
 
 } // namespace kestrin

@@ -23,9 +23,10 @@ struct FetchLimits {
 
 /// Reads content in the background, from the content root or from any web server.
 ///
-/// Every request reports exactly once and always later, from the event loop; a failure names the address and the
-/// reason. Callbacks are run and destroyed on the game's thread only: wrap them in `whileAlive`. Make the Fetcher
-/// after the EventLoop, so that it goes first; requests that are outstanding then are dropped.
+/// Every request reports exactly once and always later, from the event loop; a failure names the address, the reason
+/// and, where the address led elsewhere, the path or URL that was tried. Callbacks are run and destroyed on the game's
+/// thread only: wrap them in `whileAlive`. Make the Fetcher after the EventLoop, so that it goes first; requests that
+/// are outstanding then are dropped.
 class Fetcher : public Service<Fetcher> {
 public:
     template <class T>

@@ -85,5 +85,21 @@ TEST_F(DesktopHostTest, RealKeysEditTextAndTheStageFollowsTheWindow) {
     EXPECT_EQ(stage.stageHeight(), 350);
 }
 
+TEST(DesktopHostAudio, WithoutASoundDeviceItSaysSoInOneLineOfItsOwn) {
+    // An empty configuration leaves the sound library no device to find, whatever the machine has.
+    const TempDir folder;
+    const ScopedVariable soundConfig{"ALSA_CONFIG_PATH", folder.write("asound.conf", "")};
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "alsa"};
+    const ScopedVariable videoDriver{"SDL_VIDEODRIVER", "offscreen"};
+    DesktopHost host{"probe", {400, 300}};
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(host.startAudio([](std::span<float>) {}));
+    host.stopAudio();
+    // One line: the library's own lines would end the first and begin another.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("There is no sound device, so the game is silent \\([^\n]+\\)\\.\n"));
+}
+
 } // namespace
 } // namespace kestrin

@@ -52,10 +52,11 @@ struct FetcherTest : testing::Test {
 TEST_F(FetcherTest, ReadsAFolderAndAServerAlike) {
     folder.write("content/a.txt", "small");
     folder.write("big", std::string(100, 'x'));
-    for (const auto& root : {folder.path(), server.url()}) {
+    for (const auto& [root, big] :
+         {std::pair{folder.path(), folder.pathOf("big")}, {server.url(), server.url("big")}}) {
         Fetcher fetcher(root, {.maxBytes = 99});
         EXPECT_EQ(fetch("../content/a.txt?123"), "small");
-        EXPECT_EQ(fetch("big"), "failed: big: too large");
+        EXPECT_EQ(fetch("big"), "failed: big: too large (tried " + big + ")");
         for (const std::string bad : {"missing", "content/", "", "file:///etc/passwd"})
             EXPECT_THAT(fetch(bad), StartsWith("failed: " + bad + ": "));
     }
@@ -72,7 +73,7 @@ TEST_F(FetcherTest, ReportsAServerThatMisbehaves) {
     {
         Fetcher fetcher(server.url());
         EXPECT_EQ(fetch("moved"), "secret");
-        EXPECT_EQ(fetch("broken"), "failed: broken: HTTP status 503");
+        EXPECT_EQ(fetch("broken"), "failed: broken: HTTP status 503 (tried " + server.url("broken") + ")");
         for (const auto* bad : {"local", "circle", "cut", "http://127.0.0.1:1/"})
             EXPECT_THAT(fetch(bad), StartsWith("failed: ")) << bad;
     }

@@ -39,7 +39,8 @@ TEST_F(LoadQueueTest, CompletesPastFailedItemsAndKeepsThemListed) {
     EXPECT_THAT(events, ElementsAre("Noise", "missing.png", "completed"));
     EXPECT_EQ(queue.picture("a.png")->width(), 3);
     EXPECT_EQ(queue.sound("Noise"), nullptr);
-    EXPECT_EQ(queue.find("missing.png")->error, "missing.png: HTTP status 404");
+    EXPECT_EQ(queue.find("missing.png")->error,
+              "missing.png: HTTP status 404 (tried " + server.url("missing.png") + ")");
     EXPECT_EQ(queue.find("noise.mp3"), queue.find("Noise"));
 }
 

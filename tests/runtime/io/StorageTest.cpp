@@ -56,6 +56,39 @@ TEST_F(LocalStoreTest, AWriteClearsAwayWhatAKilledOneLeft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
 }
 
+/// A variable that is empty or relative counts as unset; only an absolute home of the account stands in for $HOME.
+TEST(StoreFolder, GoesToTheUsersDataHomeOrNowhere) {
+    using Text = std::optional<std::string>;
+    const struct {
+        Text dataHome, home, accountHome;
+        std::string expected;
+    } cases[] = {
+        {"/data", "/home/ann", "/home/bob", "/data/kestrin"},
+        {"data", "/home/ann", "/home/bob", "/home/ann/.local/share/kestrin"},
+        {"", "/home/ann", "/home/bob", "/home/ann/.local/share/kestrin"},
+        {{}, {}, "/home/bob", "/home/bob/.local/share/kestrin"},
+        {{}, "", "/home/bob", "/home/bob/.local/share/kestrin"},
+        {{}, "ann", "/home/bob", "/home/bob/.local/share/kestrin"},
+        {"", "", {}, ""},
+        {{}, {}, "", ""},
+        {{}, {}, "bob", ""},
+    };
+    for (const auto& [dataHome, home, accountHome, expected] : cases) {
+        const HomeSources sources{
+            [&](std::string_view name) { return name == "HOME"            ? home
+                                                : name == "XDG_DATA_HOME" ? dataHome
+                                                                          : Text(); },
+            [&] { return accountHome; },
+        };
+        const auto path = StoreFolder::defaultPath("kestrin", sources);
+        EXPECT_EQ(path ? *path : "", expected)
+            << dataHome.value_or("unset") << ' ' << home.value_or("unset") << ' ' << accountHome.value_or("none");
+        if (!path) {
+            EXPECT_THAT(path.reason(), testing::HasSubstr("no home"));
+        }
+    }
+}
+
 TEST(Compression, InflatesOnlyWholeStreamsWithinTheLimit) {
     const std::string bytes(300'000, 'x');
     const auto stream = deflateBytes(bytes);
