@@ -88,6 +88,34 @@ protected:
         EXPECT_LE(game->findNode("paper")->height(), 90);
     }
 
+    /// Paints the stage once as it is and once with nothing but the object and its ancestors: where the object lies,
+    /// the two must be alike.
+    void expectUncovered(const DisplayObject& object) {
+        const PixelRect area = PixelRect::around(object.boundsIn(nullptr).inflated(-2, -2));
+        const auto picture = [&] {
+            const Bitmap& stage = game->screenshot();
+            std::vector<Argb> pixels;
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                for (int x = area.x; x < area.x + area.width; ++x)
+                    pixels.push_back(stage.pixel(x, y));
+            }
+            return pixels;
+        };
+        const std::vector<Argb> shown = picture();
+        std::vector<DisplayObject*> others;
+        for (const DisplayObject* step = &object; step->parent(); step = step->parent()) {
+            for (const auto& sibling : step->parent()->children()) {
+                if (sibling.get() != step && sibling->visible())
+                    others.push_back(sibling.get());
+            }
+        }
+        for (DisplayObject* other : others)
+            other->setVisible(false);
+        EXPECT_TRUE(picture() == shown);
+        for (DisplayObject* other : others)
+            other->setVisible(true);
+    }
+
     /// Plays the tour, and gives a digest of the stage before each click.
     std::vector<std::pair<std::string, std::size_t>> picturesOfTour() {
         std::vector<std::pair<std::string, std::size_t>> pictures;
@@ -186,6 +214,29 @@ TEST_F(ScreensTest, EveryHintFitsItsBannerAndTheStage) {
                 expectHintToFit({0, 0, 480, 800});
             }
         }
+    }
+}
+
+TEST_F(ScreensTest, NothingCoversTheMagnifier) {
+    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 768}, {1920, 1080}, {480, 800}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        // The hint at the top of the screen, over the score, beside the buttons.
+        play("resize " + std::to_string(width) + " " + std::to_string(height) +
+             "\nlevel 0 1\nsend hints:2\nlook Chopper0");
+        const DisplayObject& magnifier = *game->findNode("minimap");
+        game->press(Driver::centreOf(*game->findNode("Chopper0")));
+        game->move({width / 2.0, height / 2.0});
+        ASSERT_TRUE(magnifier.visible());
+        EXPECT_LT(magnifier.x(), width / 2);
+        expectUncovered(magnifier);
+
+        // On an upright stage the map begins below the top.
+        const Point corner{5, std::max(5.0, game->findNode("map")->y() + 5)};
+        game->move(corner);
+        game->wait(1.1);
+        EXPECT_GT(magnifier.x(), width / 2);
+        expectUncovered(magnifier);
+        game->release(corner);
     }
 }
 
