@@ -7,6 +7,7 @@
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 #include "ui/core/NUBO.hpp"
+#include "ui/core/TextComponent.hpp"
 #include "utils/Debugger.hpp"
 
 #include <filesystem>
@@ -237,6 +238,20 @@ TEST_F(ScreensTest, NothingCoversTheMagnifier) {
         EXPECT_GT(magnifier.x(), width / 2);
         expectUncovered(magnifier);
         game->release(corner);
+    }
+}
+
+TEST_F(ScreensTest, TheScorePanelHoldsItsWidthWhateverTheScore) {
+    for (const char* language : {"EN", "RU", "JP"}) {
+        start({{"lang", language}});
+        play("level 0 1");
+        auto& text = dynamic_cast<TextComponent&>(*game->findNode("scoreText"));
+        const DisplayObject& panel = *game->findNode("score");
+        const double width = panel.width();
+        for (const char* score : {"Score: 1.1% ", "Score: 48.8% ", "Score: 98.4% ", "Score: 0%  FAILED"}) {
+            text.updateContent(score);
+            EXPECT_EQ(panel.width(), width) << score << " in " << language;
+        }
     }
 }
 
