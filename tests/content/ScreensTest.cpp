@@ -272,6 +272,24 @@ TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
             expect scoreText _content "Score: 100% ")");
 }
 
+TEST_F(ScreensTest, TheResultsPutForwardRetryAfterAFailureAndNextAfterASuccess) {
+    const auto boundsOf = [&](const char* node) { return game->findNode(node)->boundsIn(nullptr); };
+    const auto expectForward = [&](const char* button, const char* other) {
+        EXPECT_GT(boundsOf(button).width, boundsOf(other).width) << button;
+    };
+    play("level 0 0\nsend map:DEAD_UNIT\nwait 1");
+    expectForward("retryButton", "nextButton");
+    play(*readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive"));
+    play("wait 1");
+    expectForward("nextButton", "retryButton");
+    play("click retryButton\nuntil hub isMapScreen true 3\nsend map:DEAD_UNIT\nwait 1");
+    expectForward("retryButton", "nextButton");
+
+    // After the last level there is no next one; what is left stands in one column.
+    play("level 2 14\nsend map:DEAD_UNIT\nwait 1\nexpect nextButton visible false");
+    EXPECT_EQ(boundsOf("leaveButton").centre().x, boundsOf("retryButton").centre().x);
+}
+
 TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
     for (const char* script : {
              "click speedButton\nclick pauseButton\nwait 0.3\nclick quitButton\nclick quitButton",
