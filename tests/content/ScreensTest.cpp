@@ -290,6 +290,29 @@ TEST_F(ScreensTest, TheResultsPutForwardRetryAfterAFailureAndNextAfterASuccess) 
     EXPECT_EQ(boundsOf("leaveButton").centre().x, boundsOf("retryButton").centre().x);
 }
 
+TEST_F(ScreensTest, ACarouselShowsNoArrowThatLeadsNowhere) {
+    const auto expectArrows = [&](bool left, bool right) {
+        EXPECT_EQ(game->findNode("leftButton")->visible(), left);
+        EXPECT_EQ(game->findNode("rightButton")->visible(), right);
+    };
+    play("send pages:worldPages\nwait 0.5\nclick worldCard-0\nwait 0.7");
+    expectArrows(false, true);
+    play("click rightButton\nwait 0.7");
+    expectArrows(true, true);
+    play("click rightButton\nclick rightButton\nclick rightButton\nwait 1");
+    expectArrows(true, false);
+    play("swipe right\nwait 0.7");
+    expectArrows(true, true);
+    play("swipe right\nswipe right\nswipe right\nwait 1");
+    expectArrows(false, true);
+
+    // A world opened on a card in the middle, or at its end.
+    play("click backButton\nwait 0.7\nsend game:GLOBAL_DATA:menuMissions1-7\nclick worldCard-1\nwait 0.7");
+    expectArrows(true, true);
+    play("click backButton\nwait 0.7\nsend game:GLOBAL_DATA:menuMissions2-14\nclick worldCard-2\nwait 0.7");
+    expectArrows(true, false);
+}
+
 TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {
     for (const char* script : {
              "click speedButton\nclick pauseButton\nwait 0.3\nclick quitButton\nclick quitButton",
