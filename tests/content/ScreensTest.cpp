@@ -112,7 +112,7 @@ protected:
         }
         for (DisplayObject* other : others)
             other->setVisible(false);
-        EXPECT_TRUE(picture() == shown);
+        EXPECT_TRUE(picture() == shown) << "something lies over it";
         for (DisplayObject* other : others)
             other->setVisible(true);
     }
@@ -221,7 +221,7 @@ TEST_F(ScreensTest, EveryHintFitsItsBannerAndTheStage) {
 TEST_F(ScreensTest, NothingCoversTheMagnifier) {
     for (const auto& [width, height] : {std::pair{800, 480}, {1280, 768}, {1920, 1080}, {480, 800}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        // The hint at the top of the screen, over the score, beside the buttons.
+        // The level's third hint stands at the top of the screen, below the score and beside the buttons.
         play("resize " + std::to_string(width) + " " + std::to_string(height) +
              "\nlevel 0 1\nsend hints:2\nlook Chopper0");
         const DisplayObject& magnifier = *game->findNode("minimap");
@@ -277,13 +277,15 @@ TEST_F(ScreensTest, TheResultsPutForwardRetryAfterAFailureAndNextAfterASuccess) 
     const auto expectForward = [&](const char* button, const char* other) {
         EXPECT_GT(boundsOf(button).width, boundsOf(other).width) << button;
     };
+    const std::string win = *readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive") + "\nwait 1";
     play("level 0 0\nsend map:DEAD_UNIT\nwait 1");
     expectForward("retryButton", "nextButton");
-    play(*readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive"));
-    play("wait 1");
+    play(win);
     expectForward("nextButton", "retryButton");
-    play("click retryButton\nuntil hub isMapScreen true 3\nsend map:DEAD_UNIT\nwait 1");
+    play("click retryButton\nuntil hub isMapScreen true 3\nexpect hub levelID 0\nsend map:DEAD_UNIT\nwait 1");
     expectForward("retryButton", "nextButton");
+    play(win);
+    play("click nextButton\nuntil hub isMapScreen true 3\nexpect hub levelID 1");
 
     // After the last level there is no next one; what is left stands in one column.
     play("level 2 14\nsend map:DEAD_UNIT\nwait 1\nexpect nextButton visible false");
