@@ -14,6 +14,8 @@ LevelSlider::LevelSlider() {
     declareParam("_mainWidth", _mainWidth);
     declareParam("_mainHeight", _mainHeight);
     declareParam("_scaleType", _scaleType);
+    declareEvent("_firstCardEvent", _firstCardEvent);
+    declareEvent("_lastCardEvent", _lastCardEvent);
     declareField("levelID", levelID);
     declareField("previousLevelID", previousLevelID);
     declareField("isEnabled", isEnabled);
@@ -111,8 +113,16 @@ void LevelSlider::slide(double seconds) {
 }
 
 void LevelSlider::announce() {
+    // A handler may rebuild the tree and dispose us, taking the cards; the ends are still told as they were.
+    const auto self = share(this);
+    const bool isFirst = levelID == 0;
+    const bool isLast = levelID == std::max(0, numNodes - 1);
     ostrel::globalData[nameID].id = levelID;
     dispatchNuboEvent(replaceAll(_updateEvent, ":id", ":" + std::to_string(levelID)));
+    if (isFirst)
+        dispatchNuboEvent(_firstCardEvent);
+    if (isLast)
+        dispatchNuboEvent(_lastCardEvent);
 }
 
 } // namespace kestrin

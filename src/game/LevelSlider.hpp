@@ -17,6 +17,10 @@ public:
     /// How far the row stands above the middle.
     double _mainHeight = 0;
     std::string _scaleType = "ratioScale";
+    /// Sent after the update event while the first card is the current one, and the other while the last is: what
+    /// stands beside the row, such as its arrows, has no way further there.
+    std::string _firstCardEvent;
+    std::string _lastCardEvent;
 
     int levelID = 0;
     int previousLevelID = 0;

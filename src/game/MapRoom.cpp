@@ -323,6 +323,10 @@ void MapRoom::BlitIt(const TerrainCell& cell, Look look, bool force) {
 
 void MapRoom::openMinimap() {
     parts_->smoke->timerUpdateMap.stop();
+    // The screens over the map (score, buttons, hints) come after it in the tree, and the magnifier must lie above
+    // them all while the finger is down.
+    if (ostrel::rootNubo && !parts_->minimap->visible())
+        ostrel::rootNubo->addChild(parts_->minimap);
     parts_->minimap->open();
 }
 

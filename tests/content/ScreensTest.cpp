@@ -7,6 +7,7 @@
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 #include "ui/core/NUBO.hpp"
+#include "ui/core/TextComponent.hpp"
 #include "utils/Debugger.hpp"
 
 #include <filesystem>
@@ -86,6 +87,34 @@ protected:
         EXPECT_TRUE(holds(paper, text));
         EXPECT_LE(text.right(), boundsOf("hintButton").x);
         EXPECT_LE(game->findNode("paper")->height(), 90);
+    }
+
+    /// Paints the stage once as it is and once with nothing but the object and its ancestors: where the object lies,
+    /// the two must be alike.
+    void expectUncovered(const DisplayObject& object) {
+        const PixelRect area = PixelRect::around(object.boundsIn(nullptr).inflated(-2, -2));
+        const auto picture = [&] {
+            const Bitmap& stage = game->screenshot();
+            std::vector<Argb> pixels;
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                for (int x = area.x; x < area.x + area.width; ++x)
+                    pixels.push_back(stage.pixel(x, y));
+            }
+            return pixels;
+        };
+        const std::vector<Argb> shown = picture();
+        std::vector<DisplayObject*> others;
+        for (const DisplayObject* step = &object; step->parent(); step = step->parent()) {
+            for (const auto& sibling : step->parent()->children()) {
+                if (sibling.get() != step && sibling->visible())
+                    others.push_back(sibling.get());
+            }
+        }
+        for (DisplayObject* other : others)
+            other->setVisible(false);
+        EXPECT_TRUE(picture() == shown) << "something lies over it";
+        for (DisplayObject* other : others)
+            other->setVisible(true);
     }
 
     /// Plays the tour, and gives a digest of the stage before each click.
@@ -189,6 +218,43 @@ TEST_F(ScreensTest, EveryHintFitsItsBannerAndTheStage) {
     }
 }
 
+TEST_F(ScreensTest, NothingCoversTheMagnifier) {
+    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 768}, {1920, 1080}, {480, 800}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        // The level's third hint stands at the top of the screen, below the score and beside the buttons.
+        play("resize " + std::to_string(width) + " " + std::to_string(height) +
+             "\nlevel 0 1\nsend hints:2\nlook Chopper0");
+        const DisplayObject& magnifier = *game->findNode("minimap");
+        game->press(Driver::centreOf(*game->findNode("Chopper0")));
+        game->move({width / 2.0, height / 2.0});
+        ASSERT_TRUE(magnifier.visible());
+        EXPECT_LT(magnifier.x(), width / 2);
+        expectUncovered(magnifier);
+
+        // On an upright stage the map begins below the top.
+        const Point corner{5, std::max(5.0, game->findNode("map")->y() + 5)};
+        game->move(corner);
+        game->wait(1.1);
+        EXPECT_GT(magnifier.x(), width / 2);
+        expectUncovered(magnifier);
+        game->release(corner);
+    }
+}
+
+TEST_F(ScreensTest, TheScorePanelHoldsItsWidthWhateverTheScore) {
+    for (const char* language : {"EN", "RU", "JP"}) {
+        start({{"lang", language}});
+        play("level 0 1");
+        auto& text = dynamic_cast<TextComponent&>(*game->findNode("scoreText"));
+        const DisplayObject& panel = *game->findNode("score");
+        const double width = panel.width();
+        for (const char* score : {"Score: 1.1% ", "Score: 48.8% ", "Score: 98.4% ", "Score: 0%  FAILED"}) {
+            text.updateContent(score);
+            EXPECT_EQ(panel.width(), width) << score << " in " << language;
+        }
+    }
+}
+
 TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
     play(*readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive"));
     play(R"(wait 1
@@ -204,6 +270,49 @@ TEST_F(ScreensTest, AWinShowsInTheResultsOnTheCardAndInTheTotals) {
             expect stars-0 _content "3/15"
             level 0 1
             expect scoreText _content "Score: 100% ")");
+}
+
+TEST_F(ScreensTest, TheResultsPutForwardRetryAfterAFailureAndNextAfterASuccess) {
+    const auto boundsOf = [&](const char* node) { return game->findNode(node)->boundsIn(nullptr); };
+    const auto expectForward = [&](const char* button, const char* other) {
+        EXPECT_GT(boundsOf(button).width, boundsOf(other).width) << button;
+    };
+    const std::string win = *readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_0.drive") + "\nwait 1";
+    play("level 0 0\nsend map:DEAD_UNIT\nwait 1");
+    expectForward("retryButton", "nextButton");
+    play(win);
+    expectForward("nextButton", "retryButton");
+    play("click retryButton\nuntil hub isMapScreen true 3\nexpect hub levelID 0\nsend map:DEAD_UNIT\nwait 1");
+    expectForward("retryButton", "nextButton");
+    play(win);
+    play("click nextButton\nuntil hub isMapScreen true 3\nexpect hub levelID 1");
+
+    // After the last level there is no next one; what is left stands in one column.
+    play("level 2 14\nsend map:DEAD_UNIT\nwait 1\nexpect nextButton visible false");
+    EXPECT_EQ(boundsOf("leaveButton").centre().x, boundsOf("retryButton").centre().x);
+}
+
+TEST_F(ScreensTest, ACarouselShowsNoArrowThatLeadsNowhere) {
+    const auto expectArrows = [&](bool left, bool right) {
+        EXPECT_EQ(game->findNode("leftButton")->visible(), left);
+        EXPECT_EQ(game->findNode("rightButton")->visible(), right);
+    };
+    play("send pages:worldPages\nwait 0.5\nclick worldCard-0\nwait 0.7");
+    expectArrows(false, true);
+    play("click rightButton\nwait 0.7");
+    expectArrows(true, true);
+    play("click rightButton\nclick rightButton\nclick rightButton\nwait 1");
+    expectArrows(true, false);
+    play("swipe right\nwait 0.7");
+    expectArrows(true, true);
+    play("swipe right\nswipe right\nswipe right\nwait 1");
+    expectArrows(false, true);
+
+    // A world opened on a card in the middle, or at its end.
+    play("click backButton\nwait 0.7\nsend game:GLOBAL_DATA:menuMissions1-7\nclick worldCard-1\nwait 0.7");
+    expectArrows(true, true);
+    play("click backButton\nwait 0.7\nsend game:GLOBAL_DATA:menuMissions2-14\nclick worldCard-2\nwait 0.7");
+    expectArrows(true, false);
 }
 
 TEST_F(ScreensTest, LeavingALevelAtAnyMomentEndsInAMenuAtRest) {

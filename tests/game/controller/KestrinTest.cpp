@@ -205,5 +205,20 @@ TEST_F(Controller, TheCarouselSlidesClampsAndComesBackOnItsCard) {
     EXPECT_THAT(heard, ElementsAre("log:0:", "log:2:", "log:1:", "log:1:"));
 }
 
+TEST_F(Controller, TheCarouselTellsWhenItStandsAtAnEnd) {
+    const std::string ends =
+        R"(EVENT-_updateEvent="log:AT:id" EVENT-_firstCardEvent="log:FIRST" EVENT-_lastCardEvent="log:LAST")";
+    listen("log");
+    start("<LevelSlider-menu " + ends + "><square-a/><square-b/><square-c/></LevelSlider-menu>");
+    send("menu:++ menu:9");
+    swipe(1);
+    send("menu:--");
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("log:AT:0", "log:FIRST:", "log:AT:1", "log:AT:2",
+                                                      "log:LAST:", "log:AT:1", "log:AT:0", "log:FIRST:"));
+
+    start("<LevelSlider-menu " + ends + "><square-a/></LevelSlider-menu>");
+    EXPECT_THAT(heard, ElementsAre("log:AT:0", "log:FIRST:", "log:LAST:"));
+}
+
 } // namespace
 } // namespace kestrin
