@@ -1,5 +1,10 @@
 #include "game/MapDetails.hpp"
 
+#include "runtime/core/Number.hpp"
+#include "runtime/core/Report.hpp"
+#include "runtime/core/Strings.hpp"
+#include "utils/Debugger.hpp"
+
 namespace kestrin {
 
 namespace {
@@ -16,24 +21,30 @@ constexpr DefaultBurnTime defaultBurnTimes[] = {
     {TerrainType::Gravel, {5, 10}, false},   {TerrainType::Road, {5, 10}, false},
 };
 
+/// Blank text would read as 0, which no author means: a level without spreading fire ends at once with every star.
+/// An infinity plays no better: the fire would wait for ever, or spread at every step.
+bool isNumberText(const Value& value) {
+    return std::isfinite(value.toNumber()) && !(value.isText() && trim(value.toText()).empty());
+}
+
 } // namespace
 
 MapDetails::MapDetails() {
-    declareParam("_worldID", _worldID);
-    declareParam("_levelID", _levelID);
-    declareParam("_levelDifficulty", _levelDifficulty);
-    declareParam("_windX", _windX);
-    declareParam("_windY", _windY);
-    declareParam("_chanceOfFireSpreading", _chanceOfFireSpreading);
-    declareParam("_chanceOfFireJumping", _chanceOfFireJumping);
-    declareParam("_fireJumpDistance", _fireJumpDistance);
-    declareParam("_fireJumpMinAngle", _fireJumpMinAngle);
-    declareParam("_fireJumpMaxAngle", _fireJumpMaxAngle);
+    declareNumber("_worldID", _worldID);
+    declareNumber("_levelID", _levelID);
+    declareNumber("_levelDifficulty", _levelDifficulty);
+    declareNumber("_windX", _windX);
+    declareNumber("_windY", _windY);
+    declareNumber("_chanceOfFireSpreading", _chanceOfFireSpreading);
+    declareNumber("_chanceOfFireJumping", _chanceOfFireJumping);
+    declareNumber("_fireJumpDistance", _fireJumpDistance);
+    declareNumber("_fireJumpMinAngle", _fireJumpMinAngle);
+    declareNumber("_fireJumpMaxAngle", _fireJumpMaxAngle);
     declareParam("_unitList", _unitList);
     declareEvent("_levelStartEvent", _levelStartEvent);
-    declareParam("_star1", _star1);
-    declareParam("_star2", _star2);
-    declareParam("_star3", _star3);
+    declareNumber("_star1", _star1);
+    declareNumber("_star2", _star2);
+    declareNumber("_star3", _star3);
     declareParam("_resultTitle", _resultTitle, extra);
     declareParam("_resultSuccess1Star", _resultSuccess1Star, extra);
     declareParam("_resultSuccess2Star", _resultSuccess2Star, extra);
@@ -43,7 +54,7 @@ MapDetails::MapDetails() {
     declareParam("_resultFailUnit", _resultFailUnit, extra);
     declareParam("_autoLoad", _autoLoad, extra);
     declareBurnTimes();
-    declareField("_waterBomberTime", _waterBomberTime);
+    declareNumberField("_waterBomberTime", _waterBomberTime);
 }
 
 double MapDetails::windPower() const {
@@ -54,9 +65,9 @@ void MapDetails::declareBurnTimes() {
     const auto declareRange = [this](const std::string& type, BurnTime& time, bool isListed) {
         for (const auto& [field, member] : {std::pair("_burnTimeMin", &time.min), {"_burnTimeMax", &time.max}}) {
             if (isListed)
-                declareParam(field + type, *member, extra);
+                declareNumber(field + type, *member, extra);
             else
-                declareField(field + type, *member);
+                declareNumberField(field + type, *member);
         }
     };
     for (const auto& [type, time, isListed] : defaultBurnTimes) {
@@ -64,6 +75,32 @@ void MapDetails::declareBurnTimes() {
         declareRange(std::string(toText(type)), burnTimes[type], isListed);
     }
     declareRange("Redwood", redwoodBurnTime_, true);
+}
+
+void MapDetails::declareNumber(const std::string& field, double& member, bool isExtra) {
+    declareParam(field, member, isExtra);
+    declareNumberField(field, member);
+}
+
+void MapDetails::declareNumberField(const std::string& field, double& member) {
+    const double fallback = member;
+    declareField(
+        field, [&member] { return member; },
+        [this, field, fallback, &member](const Value& value) {
+            if (isNumberText(value)) {
+                member = value.toNumber();
+            } else {
+                reportNoNumber(field, value, fallback);
+                member = fallback;
+            }
+        });
+}
+
+void MapDetails::reportNoNumber(const std::string& field, const Value& value, double fallback) const {
+    const std::string text = "the level record " + nameID + " takes its default " + formatNumber(fallback) + " for " +
+                             field + "=\"" + value.toText() + "\", which is no number";
+    report(text);
+    Debugger::debug("ERROR", "  > ERROR: ", text);
 }
 
 } // namespace kestrin

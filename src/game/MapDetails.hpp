@@ -53,6 +53,12 @@ public:
 
 private:
     void declareBurnTimes();
+    /// Like `declareParam`, for a number that a level cannot play without: text that spells none is reported, and the
+    /// field keeps its default.
+    void declareNumber(const std::string& field, double& member, bool isExtra = false);
+    /// The same for a field that the editor does not list.
+    void declareNumberField(const std::string& field, double& member);
+    void reportNoNumber(const std::string& field, const Value& value, double fallback) const;
 
     // Layouts may set these, to no effect.
     bool _autoLoad = false;

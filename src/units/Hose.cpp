@@ -22,6 +22,7 @@ Hose::Hose(Unit& team, MapRoom& room)
 }
 
 void Hose::reset() {
+    stopFading();
     const double blur = 2 * room_.mapScale;
     lines_->setFilters({GlowFilter{.color = waterColor, .blurX = blur, .blurY = blur, .strength = 3, .inner = true}});
     rewindHoseIcon_->setScale(room_.mapScale);
@@ -54,9 +55,14 @@ void Hose::resetHose() {
         cell->typeOverride = Look::Own;
         room_.BlitIt(*cell, cell->isDamaged() ? Look::Own : Look::Blank, true);
     }
-    if (burning_)
-        burning_->kill();
-    clearPicture();
+    if (!isBurning()) {
+        clearPicture();
+        return;
+    }
+    // The fire's own fade goes on, but a tint that it has yet to reach would bring the char back.
+    rewindHoseIcon_->setVisible(false);
+    tweens().killTweensOf(*lines_);
+    tweens().to(*lines_, 0.5, {{"tint", nullptr}});
 }
 
 void Hose::burn() {
@@ -67,6 +73,13 @@ void Hose::burn() {
     burning_ = timeline;
 }
 
+void Hose::stopFading() {
+    if (burning_)
+        burning_->kill();
+    tweens().killTweensOf(*lines_);
+    clearPicture();
+}
+
 void Hose::clearPicture() {
     lines_->graphics().clear();
     lines_->setTint({});
@@ -75,11 +88,16 @@ void Hose::clearPicture() {
 }
 
 void Hose::showReelAt(Point source) {
+    // A new hose takes over the picture from a burnt one that has yet to fade.
+    if (isBurning())
+        stopFading();
     rewindHoseIcon_->setPosition(source);
     rewindHoseIcon_->setVisible(true);
 }
 
 void Hose::draw(const PolylinePath& path, const std::vector<Point>& couplings, double gap) {
+    if (isBurning())
+        stopFading();
     Graphics& pen = lines_->graphics();
     pen.clear();
     pen.lineStyle(scaledUp(6), hoseColor, 1, true);

@@ -30,8 +30,10 @@ void Hoser::onDressed() {
 }
 
 void Hoser::dispose() {
-    if (hoseLines_)
+    if (hoseLines_) {
+        hoseLines_->stopFading();
         hoseLines_->removeFromParent();
+    }
     GroundTeam::dispose();
 }
 

@@ -26,9 +26,10 @@ void Hoser::onMouseDownUnit() {
     shouldUnitStopMovingOnly_ = isFollowingPath();
 
     if (!isConnectedToWaterSource()) {
+        beginDrag();
+        // After the game is held, so that a burnt hose loses its tint while the player drags.
         hoseLines_->resetHose();
         showIcon(IconFrame::Idle);
-        beginDrag();
         showFireHydrants();
     } else if (std::exchange(isUnitOnFireHydrant_, false) || isUnitOn(TerrainType::WaterShallow)) {
         hoseLines_->resetHose();

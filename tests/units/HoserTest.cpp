@@ -1,3 +1,6 @@
+#include "runtime/display/HitTest.hpp"
+#include "runtime/display/Shape.hpp"
+#include "units/Hose.hpp"
 #include "units/UnitTest.hpp"
 
 namespace kestrin {
@@ -190,6 +193,56 @@ TEST_F(HoserTest, LosesItsHoseToFireAndCanLayAnother) {
     EXPECT_EQ(cellAt({130, 100}).typeOverride, Look::Own);
     secondsUntilArrival("Hoser0");
     EXPECT_EQ(team().state, UnitState::Spray);
+}
+
+TEST_F(HoserTest, ABurntHoseThatIsTakenInGoesOnFadingButLetsGoOfEverything) {
+    // Its fire turns it red for a second, black for one, and then fades it for five.
+    for (const double moment : {0.5, 3.0}) {
+        SCOPED_TRACE("taken in after " + formatNumber(moment) + " s");
+        connectOn(Scenery(TerrainType::Sand).with(TerrainType::Marsh, {130, 100, 5, 5}));
+        layHoseTo({220, 100});
+        ignite({130, 100});
+        wait(moment);
+        const double faded = hose().alpha();
+
+        // The press holds the game, but the tint fades all the same.
+        press(onStage({220, 100}));
+        EXPECT_EQ(hoseCells(), 0);
+        EXPECT_FALSE(hose().childAt(1)->visible());
+        wait(0.6);
+        EXPECT_EQ(hoseDrawing().tint(), Tint{});
+        EXPECT_EQ(hose().alpha(), faded);
+        move(onStage({160, 140}));
+        release(onStage({100, 60}));
+
+        wait(5 - moment);
+        EXPECT_TRUE(isHoseDrawn());
+        EXPECT_EQ(hoseDrawing().tint(), Tint{});
+        EXPECT_GT(hose().alpha(), 0);
+        EXPECT_LT(hose().alpha(), 1);
+        const DisplayObject* target = HitTest(onStage({180, 100})).targetIn(stage());
+        for (; target; target = target->parent())
+            EXPECT_NE(target, &hose());
+        wait(2.5);
+        EXPECT_FALSE(isHoseDrawn());
+        EXPECT_EQ(hose().alpha(), 1);
+        EXPECT_FALSE(tweens().isTweening(hose()) || tweens().isTweening(hoseDrawing()));
+    }
+}
+
+TEST_F(HoserTest, AHoseLaidWhileABurntOneFadesKeepsItsLook) {
+    connectOn(Scenery(TerrainType::Sand).with(TerrainType::Marsh, {130, 100, 5, 5}));
+    layHoseTo({160, 100});
+    ignite({130, 100});
+    drag({{160, 100}, {150, 125}, {105, 105}});
+    EXPECT_LT(secondsUntilArrival("Hoser0"), 4);
+    ASSERT_TRUE(isHoseDrawn());
+
+    layHoseTo({100, 125});
+    wait(7);
+    EXPECT_TRUE(isHoseDrawn());
+    EXPECT_EQ(hose().alpha(), 1);
+    EXPECT_EQ(hoseDrawing().tint(), Tint{});
 }
 
 TEST_F(HoserTest, LosesEverythingByWalkingIntoFire) {

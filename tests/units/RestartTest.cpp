@@ -1,4 +1,6 @@
 #include "runtime/core/Random.hpp"
+#include "runtime/display/Shape.hpp"
+#include "units/Hose.hpp"
 #include "units/UnitTest.hpp"
 
 namespace kestrin {
@@ -65,6 +67,9 @@ protected:
         EXPECT_EQ(unit("Chopper0").state, UnitState::Run);
         EXPECT_EQ(unit("Bomber0").alpha(), 0);
         EXPECT_EQ(unit("Boom0").img->alpha(), 1);
+        EXPECT_FALSE(isHoseDrawn());
+        EXPECT_EQ(hose().alpha(), 1);
+        EXPECT_EQ(hoseDrawing().tint(), Tint{});
         EXPECT_FALSE(room().isBomberSelected || room().isPaused());
         EXPECT_EQ(countCells([](const TerrainCell& cell) {
                       return cell.isDamaged() || cell.sharedWaterCounter != 0 || cell.unitWithHose;
@@ -105,10 +110,11 @@ TEST_F(RestartTest, TheMapRoomCanGoAtAnyMoment) {
             steps[index]();
         const std::weak_ptr<const Object> helicopter = share(&unit("Helicopter0"));
         const std::weak_ptr<const Object> hoser = share(&unit("Hoser0"));
+        const std::weak_ptr<const Object> hoseLines = share(&hose());
         build("<NUBO-stage/>");
         release({400, 440});
         wait(11);
-        EXPECT_TRUE(helicopter.expired() && hoser.expired()) << "left after step " << count;
+        EXPECT_TRUE(helicopter.expired() && hoser.expired() && hoseLines.expired()) << "left after step " << count;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "units/UnitTest.hpp"
 
 #include "game/MapDetails.hpp"
+#include "runtime/display/Shape.hpp"
+#include "units/Hose.hpp"
 
 namespace kestrin {
 
@@ -84,6 +86,22 @@ double UnitTest::secondsUntilArrival(std::string_view name) {
 
 const DisplayObject& UnitTest::menuButton(std::string_view team, std::string_view button) const {
     return *unit(team).childAs<Clip>("menu")->childByName(button);
+}
+
+const Hose& UnitTest::hose() const {
+    for (const auto& child : room().units->children()) {
+        if (const auto* found = dynamic_cast<const Hose*>(child.get()))
+            return *found;
+    }
+    throw std::logic_error("the units layer holds no hose");
+}
+
+const Shape& UnitTest::hoseDrawing() const {
+    return dynamic_cast<const Shape&>(*hose().childAt(0));
+}
+
+bool UnitTest::isHoseDrawn() const {
+    return !hoseDrawing().contentBounds().isEmpty();
 }
 
 TerrainCell& UnitTest::cellAt(Point place) const {

@@ -9,6 +9,9 @@
 
 namespace kestrin {
 
+class Hose;
+class Shape;
+
 /// A map of one kind of ground with patches of others, in pixels at map scale 1. As a rule it fills the stage.
 struct Scenery {
     explicit Scenery(TerrainType ground, int columns = 160, int rows = 96);
@@ -43,6 +46,12 @@ protected:
     IconFrame iconOf(std::string_view name) const { return IconFrame{unit(name).img->currentFrame()}; }
     PlannedAction planOf(std::string_view name) const { return PlannedAction{unit(name).endPoint->currentFrame()}; }
     const DisplayObject& menuButton(std::string_view team, std::string_view button) const;
+
+    /// The hose of the first hose team in the units layer.
+    const Hose& hose() const;
+    /// Its lines and rings, without the reel.
+    const Shape& hoseDrawing() const;
+    bool isHoseDrawn() const;
 
     TerrainCell& cellAt(Point place) const;
     int countCells(const std::function<bool(const TerrainCell&)>& counts) const;
