@@ -50,6 +50,7 @@ TEST(LayoutgenTest, MistakesAreNamed) {
         {"<A/>", R"(<level><name EN="a"/></level>)", "no text in FR"},
         {"<A/>", R"(<level windX="1"/>)", "cannot set windX"},
         {"<A/>", R"(<level _unitList="Hoser:1:1"><hint at="Hoser1" TEXTS/></level>)", "\"Hoser1\" is neither"},
+        {"<A/>", R"(<level><hint at="1 1" line="bomber" TEXTS/></level>)", "line is \"bomber\", and it needs"},
         {R"(<A v="${level}"/>)", named, "called \"level\""},
         {R"(<A v="${level"/>)", named, "not closed"},
     };

@@ -62,6 +62,12 @@ Scope readHint(const XmlElement& element, const std::string& unitList) {
     } else if (element.hasAttribute("to")) {
         refuse("a <hint> with \"to\" needs \"at\"");
     }
+    // The water bomber's line is the one arrow that starts on open ground, so it is marked as such.
+    if (element.hasAttribute("line")) {
+        if (element.attribute("line") != "bomber" || !element.hasAttribute("to"))
+            refuse("a hint's line is \"bomber\", and it needs \"to\"");
+        hint.values["bomberLine"] = "true";
+    }
 
     const std::string side = element.hasAttribute("side") ? element.attribute("side") : "bottom";
     if (side != "top" && side != "bottom")
