@@ -66,11 +66,10 @@ struct KeyEvent : RoutedEvent {
     Key key = Key::Unknown;
 };
 
-/// Starts at the object under the pointer and bubbles.
+/// Starts at the object under the pointer and bubbles. Swipes are horizontal.
 struct SwipeEvent : RoutedEvent {
-    /// -1 to the left or upwards, 1 to the right or downwards, 0 on the other axis.
+    /// -1 to the left, 1 to the right.
     int offsetX = 0;
-    int offsetY = 0;
 };
 
 } // namespace kestrin

@@ -41,7 +41,6 @@ void PointerRouter::handle(const raw::Wheel& wheel) {
 void PointerRouter::handle(const raw::Swipe& swipe) {
     SwipeEvent event;
     event.offsetX = swipe.offsetX;
-    event.offsetY = swipe.offsetY;
     deliverAlong(currentRoute(), event, &DisplayObject::swiped);
 }
 

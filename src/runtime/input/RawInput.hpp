@@ -44,7 +44,6 @@ struct Composition {
 /// A swipe that the host has recognised itself.
 struct Swipe {
     int offsetX = 0;
-    int offsetY = 0;
 };
 
 struct Resize {
