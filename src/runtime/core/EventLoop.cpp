@@ -96,11 +96,6 @@ void EventLoop::runUntilIdle() {
     }
 }
 
-bool EventLoop::isIdle() const {
-    const std::lock_guard lock(inbox_->mutex);
-    return inbox_->places.empty();
-}
-
 void EventLoop::advanceTo(double seconds) {
     // Sums of frame lengths fall a hair short of round figures; without this an alarm would be a frame late.
     constexpr double tolerance = 1e-7;

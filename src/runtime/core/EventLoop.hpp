@@ -51,7 +51,6 @@ public:
     /// Runs tasks strictly in the order in which they were posted or reserved, waiting for outstanding tickets, until
     /// none is left. The outcome then does not depend on how long any background work took.
     void runUntilIdle();
-    bool isIdle() const;
 
     /// Seconds of real time, as last set.
     double now() const { return now_; }

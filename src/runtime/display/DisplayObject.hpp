@@ -87,7 +87,6 @@ public:
     const Tint& tint() const { return tint_; }
     const Filters& filters() const { return filters_; }
     BlendMode blendMode() const { return blendMode_; }
-    bool cacheAsBitmap() const { return cacheAsBitmap_; }
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
     void setAlpha(double alpha);
     void setVisible(bool visible);

@@ -55,7 +55,6 @@ public:
     /// Loads every item that has not been tried yet, and those appended meanwhile. An empty queue completes too.
     void load();
 
-    const std::string& name() const { return name_; }
     LoadStatus status() const { return status_; }
     /// From 0 to 1, by bytes; it never falls back during a load.
     double progress() const { return progress_; }

@@ -12,7 +12,6 @@ class SoundChannel {
 public:
     SoundChannel(std::shared_ptr<Voice> voice, std::shared_ptr<MixClock> clock, double volume);
 
-    double volume() const { return settings_.volume; }
     /// Limited to the range 0 to 1. Like stopping, it is heard from the end of the frame on.
     void setVolume(double volume);
 

@@ -16,7 +16,6 @@ public:
     Canvas(_cairo* context, bool isHighQuality) : context_(context), isHighQuality_(isHighQuality) {}
 
     _cairo* context() const { return context_; }
-    bool isHighQuality() const { return isHighQuality_; }
     Matrix matrix() const;
     /// In the object's own space. What lies outside it need not be painted, not even a hairline.
     Rect visibleArea() const;

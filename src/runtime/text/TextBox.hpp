@@ -13,7 +13,6 @@ public:
     TextContent content;
     std::optional<Color> border;
 
-    AutoSize autoSize() const { return autoSize_; }
     bool wordWrap() const { return content.settings().wrapWidth.has_value(); }
     // These return whether they changed anything.
     bool setAutoSize(AutoSize mode);

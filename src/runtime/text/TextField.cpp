@@ -58,16 +58,8 @@ void TextField::setAutoSize(AutoSize mode) {
     repaintIf(box_->setAutoSize(mode));
 }
 
-AutoSize TextField::autoSize() const {
-    return box_->autoSize();
-}
-
 void TextField::setWordWrap(bool wrap) {
     repaintIf(box_->setWordWrap(wrap));
-}
-
-bool TextField::wordWrap() const {
-    return box_->wordWrap();
 }
 
 void TextField::setMultiline(bool multiline) {

@@ -45,9 +45,7 @@ public:
     /// The box follows the text: in height, and without word wrap in width too.
     /// Switching it off keeps the size that the box has.
     void setAutoSize(AutoSize mode);
-    AutoSize autoSize() const;
     void setWordWrap(bool wrap);
-    bool wordWrap() const;
     /// Whether the user can put line breaks in. Text that is set keeps its breaks either way.
     void setMultiline(bool multiline);
     /// Whether runs of white space in HTML count as one blank.
