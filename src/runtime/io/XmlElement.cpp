@@ -88,6 +88,13 @@ std::shared_ptr<XmlElement> XmlElement::removeChild(std::size_t index) {
     return removed;
 }
 
+std::string XmlElement::text() const {
+    std::string all;
+    for (const auto& run : texts_)
+        all += run.text;
+    return all;
+}
+
 void XmlElement::appendText(std::string_view text) {
     texts_.push_back({children_.size(), std::string(text)});
 }

@@ -54,6 +54,8 @@ public:
     /// Gives the child that was there; out of range it gives null and changes nothing.
     std::shared_ptr<XmlElement> removeChild(std::size_t index);
 
+    /// The text directly inside this element, without that of its children.
+    std::string text() const;
     /// Adds text after the children that there are so far.
     void appendText(std::string_view text);
 
