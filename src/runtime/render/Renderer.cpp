@@ -31,13 +31,10 @@ bool Renderer::hasWork() const {
     return isAllInvalid_ || RenderNode::isTouched(stage_) || hasStageChanged();
 }
 
-bool Renderer::isPreparing() const {
-    return !unprepared_->isClean();
-}
-
 std::vector<PixelRect> Renderer::render() {
     if (!hasWork()) {
-        prepare();
+        if (isPreparing_)
+            prepare();
         return {};
     }
     if (hasStageChanged())
@@ -51,10 +48,10 @@ std::vector<PixelRect> Renderer::render() {
         damage_->add(area);
 
     std::vector<PixelRect> areas = damage_->take();
-    if (areas.empty())
-        prepare();
-    else
+    if (!areas.empty())
         paint(areas);
+    else if (isPreparing_)
+        prepare();
     return areas;
 }
 
@@ -95,23 +92,22 @@ void Renderer::paint(const std::vector<PixelRect>& areas) {
     root_->finishPass(pass_);
     for (const PixelRect& area : areas)
         unprepared_->add(area);
+    isPreparing_ = true;
 }
 
 /// A painting leaves out what lies behind something opaque, such as a page built behind a curtain. The frames in
 /// which nothing changes make its tiles, so that the frame that uncovers it has no more to do than blend.
 void Renderer::prepare() {
-    if (!isPreparing())
-        return;
     const std::vector<PixelRect> areas = unprepared_->take();
     pass_.budget = TileBudget{std::chrono::steady_clock::now() + preparingTime_};
     for (std::size_t first = 0; first < areas.size(); first += areasPerList) {
         auto list = DrawList::seeingThrough({&areas[first], std::min(areasPerList, areas.size() - first)});
         root_->addTo(list, list.extent(), {}, pass_);
     }
-    const bool isSpent = pass_.budget->isSpent;
+    isPreparing_ = pass_.budget->isSpent;
     pass_.budget.reset();
     root_->finishPass(pass_);
-    if (!isSpent)
+    if (!isPreparing_)
         return;
     // The tiles already made cost only a look-up the next time.
     for (const PixelRect& area : areas)

@@ -24,7 +24,7 @@ public:
     /// Whether anything has been touched since the last render.
     bool hasWork() const;
     /// Whether a render with nothing touched would still make tiles of what something opaque has kept from view.
-    bool isPreparing() const;
+    bool isPreparing() const { return isPreparing_; }
     /// Brings the frame up to date and returns the areas that were repainted: none when nothing changed. A render
     /// that has nothing to repaint makes tiles of what is hidden instead, for a limited time.
     std::vector<PixelRect> render();
@@ -48,6 +48,7 @@ private:
     std::unique_ptr<DamageGrid> damage_;
     /// What has been repainted since the hidden parts of the stage were last prepared.
     std::unique_ptr<DamageGrid> unprepared_;
+    bool isPreparing_ = false;
     std::unique_ptr<RenderNode> root_;
     RenderPass pass_;
     Color background_ = 0;
