@@ -13,7 +13,6 @@ public:
     DamageGrid(int width, int height);
 
     void add(const PixelRect& area);
-    bool isClean() const { return isClean_; }
     /// Areas that cover all that was added and do not overlap, from the top down. Leaves the grid clean.
     std::vector<PixelRect> take();
 
