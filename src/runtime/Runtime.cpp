@@ -134,7 +134,8 @@ void Runtime::waitForNextFrame() {
 }
 
 double Runtime::secondsUntilDue() const {
-    if (!services_->stage->enterFrame.empty() || services_->renderer.hasWork())
+    const Renderer& renderer = services_->renderer;
+    if (!services_->stage->enterFrame.empty() || renderer.hasWork() || renderer.isPreparing())
         return 0;
     double seconds = services_->tweens.secondsUntilNextTick().value_or(longestSleep);
     if (const auto alarmTime = services_->loop.nextAlarmTime())

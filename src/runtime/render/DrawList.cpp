@@ -9,12 +9,18 @@ DrawList::DrawList(std::span<const PixelRect> areas) : open_(areas.begin(), area
         extent_ = extent_.united(area);
 }
 
+DrawList DrawList::seeingThrough(std::span<const PixelRect> areas) {
+    DrawList list(areas);
+    list.isSeeingThrough_ = true;
+    return list;
+}
+
 bool DrawList::needs(const PixelRect& area) const {
     return !area.isEmpty() && std::ranges::any_of(open_, [&](const PixelRect& open) { return overlap(open, area); });
 }
 
 void DrawList::add(const PixelSource& source, const PixelRect& part, bool isOpaque, const Placing& placing) {
-    if (part.isEmpty())
+    if (part.isEmpty() || isSeeingThrough_)
         return;
     const PixelRect area = part.translated(placing.x, placing.y);
     const bool isCopy = isOpaque && placing.opacity == 255 && placing.blendMode == BlendMode::Normal;

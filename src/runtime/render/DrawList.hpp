@@ -23,6 +23,9 @@ class DrawList {
 public:
     /// The areas must not overlap.
     explicit DrawList(std::span<const PixelRect> areas);
+    /// A list that nothing covers and that takes no pixels: walking the tree with it makes the tiles of all that
+    /// lies in the areas, seen or not.
+    static DrawList seeingThrough(std::span<const PixelRect> areas);
 
     /// The box around all the areas.
     const PixelRect& extent() const { return extent_; }
@@ -49,6 +52,7 @@ private:
     PixelRect extent_;
     std::vector<PixelRect> open_;
     std::vector<Step> steps_;
+    bool isSeeingThrough_ = false;
 };
 
 } // namespace kestrin

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace kestrin {
 
@@ -196,6 +197,14 @@ void RenderNode::addPartsTo(DrawList& list, const PixelRect& clip, const Placing
 }
 
 Raster RenderNode::paintGroup(const PixelRect& square, RenderPass& pass) {
+    // A group's tile is kept as it comes out, so all its parts are made now, whatever time is left to make tiles.
+    const auto budget = std::exchange(pass.budget, std::nullopt);
+    Raster raster = composeGroup(square, pass);
+    pass.budget = budget;
+    return raster;
+}
+
+Raster RenderNode::composeGroup(const PixelRect& square, RenderPass& pass) {
     const PixelRect ink = inkWithin(square);
     if (ink.isEmpty())
         return {};

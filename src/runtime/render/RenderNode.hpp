@@ -56,6 +56,7 @@ private:
     PixelRect inkWithin(const PixelRect& area) const;
     void addPartsTo(DrawList& list, const PixelRect& clip, const Placing& origin, RenderPass& pass);
     Raster paintGroup(const PixelRect& square, RenderPass& pass);
+    Raster composeGroup(const PixelRect& square, RenderPass& pass);
     Raster paintMask(const PixelRect& area, RenderPass& pass);
     void visitCaches(const std::function<void(TileCache&)>& visit);
 

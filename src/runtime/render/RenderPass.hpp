@@ -1,11 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace kestrin {
 
 class DisplayObject;
+
+/// How long the renderer may go on making tiles ahead of need.
+struct TileBudget {
+    std::chrono::steady_clock::time_point deadline;
+    bool hasMadeOne = false;
+    bool isSpent = false;
+};
 
 /// What all the nodes of one render tree share.
 struct RenderPass {
@@ -17,6 +26,19 @@ struct RenderPass {
     std::uint64_t number = 0;
     /// The size of the tiles made since the caches were last weighed.
     std::size_t newCacheBytes = 0;
+    /// Only while tiles are made ahead of need; a painting makes every tile that it needs.
+    std::optional<TileBudget> budget;
+
+    /// Whether another tile may be made now. Once the time is up no more are, but the first always is, so that
+    /// making tiles ahead gets on, however slow.
+    bool mayMakeTile() {
+        if (!budget)
+            return true;
+        if (budget->hasMadeOne && !budget->isSpent)
+            budget->isSpent = std::chrono::steady_clock::now() >= budget->deadline;
+        budget->hasMadeOne = true;
+        return !budget->isSpent;
+    }
 };
 
 } // namespace kestrin

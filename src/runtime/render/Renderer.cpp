@@ -6,6 +6,7 @@
 #include "runtime/render/RenderNode.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace kestrin {
 
@@ -31,8 +32,11 @@ bool Renderer::hasWork() const {
 }
 
 std::vector<PixelRect> Renderer::render() {
-    if (!hasWork())
+    if (!hasWork()) {
+        if (isPreparing_)
+            prepare();
         return {};
+    }
     if (hasStageChanged())
         adoptStageSettings();
 
@@ -44,7 +48,10 @@ std::vector<PixelRect> Renderer::render() {
         damage_->add(area);
 
     std::vector<PixelRect> areas = damage_->take();
-    paint(areas);
+    if (!areas.empty())
+        paint(areas);
+    else if (isPreparing_)
+        prepare();
     return areas;
 }
 
@@ -65,6 +72,7 @@ void Renderer::adoptStageSettings() {
     if (const PixelRect rect = rectOf(stage_); !frame_ || rect != frame_->rect()) {
         frame_ = std::make_unique<Bitmap>(rect.width, rect.height, false);
         damage_ = std::make_unique<DamageGrid>(rect.width, rect.height);
+        unprepared_ = std::make_unique<DamageGrid>(rect.width, rect.height);
     }
     const bool isHighQuality = stage_.quality() == Quality::High;
     if (std::exchange(pass_.isHighQuality, isHighQuality) != isHighQuality || !root_)
@@ -82,6 +90,28 @@ void Renderer::paint(const std::vector<PixelRect>& areas) {
         list.paint(target);
     }
     root_->finishPass(pass_);
+    for (const PixelRect& area : areas)
+        unprepared_->add(area);
+    isPreparing_ = true;
+}
+
+/// A painting leaves out what lies behind something opaque, such as a page built behind a curtain. The frames in
+/// which nothing changes make its tiles, so that the frame that uncovers it has no more to do than blend.
+void Renderer::prepare() {
+    const std::vector<PixelRect> areas = unprepared_->take();
+    pass_.budget = TileBudget{std::chrono::steady_clock::now() + preparingTime_};
+    for (std::size_t first = 0; first < areas.size(); first += areasPerList) {
+        auto list = DrawList::seeingThrough({&areas[first], std::min(areasPerList, areas.size() - first)});
+        root_->addTo(list, list.extent(), {}, pass_);
+    }
+    isPreparing_ = pass_.budget->isSpent;
+    pass_.budget.reset();
+    root_->finishPass(pass_);
+    if (!isPreparing_)
+        return;
+    // The tiles already made cost only a look-up the next time.
+    for (const PixelRect& area : areas)
+        unprepared_->add(area);
 }
 
 } // namespace kestrin

@@ -38,6 +38,8 @@ void TileCache::addTo(DrawList& list, const PixelRect& part, const Placing& plac
                 continue;
             auto found = tiles_.find({x, y});
             if (found == tiles_.end()) {
+                if (!pass.mayMakeTile())
+                    continue;
                 found = tiles_.emplace(std::pair(x, y), paint(square)).first;
                 pass.newCacheBytes += found->second.byteCount();
             }

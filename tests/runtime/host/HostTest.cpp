@@ -2,6 +2,7 @@
 #include "runtime/display/Shape.hpp"
 #include "runtime/host/SaveDialog.hpp"
 #include "runtime/tween/TweenEngine.hpp"
+#include "support/runtime/CountingShape.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 #include "support/runtime/ScopedVariable.hpp"
 
@@ -76,6 +77,24 @@ TEST_F(HostTest, TheLoopPaintsOnlyChangesAndWhatStartsAfterASleepTakesItsFullTim
     EXPECT_EQ(runtime().run(), 3);
     EXPECT_NEAR(host().now(), 31, 0.04);
     EXPECT_NEAR(host().presentedFrames, 60, 3);
+}
+
+TEST_F(HostTest, TheLoopMakesWhatACurtainHidesBeforeItSleeps) {
+    const auto hidden = stage().addNew<CountingShape>();
+    const auto curtain = stage().addNew<Shape>();
+    curtain->graphics().beginFill(0x0D1F24);
+    curtain->graphics().drawRect({0, 0, 800, 480});
+
+    Timer timer(30'000);
+    timer.ticked.connect([&] {
+        EXPECT_EQ(hidden->paintCount, 1);
+        EXPECT_EQ(host().presentedFrames, 1);
+        runtime().quit(3);
+    });
+    timer.start();
+
+    EXPECT_EQ(runtime().run(), 3);
+    EXPECT_NEAR(host().now(), 30, 0.04);
 }
 
 } // namespace

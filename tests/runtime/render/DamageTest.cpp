@@ -1,3 +1,4 @@
+#include "support/runtime/CountingShape.hpp"
 #include "support/runtime/Scene.hpp"
 
 namespace kestrin {
@@ -12,21 +13,6 @@ PixelRect extentOf(const std::vector<PixelRect>& areas) {
         extent = extent.united(area);
     return extent;
 }
-
-class CountingShape : public Shape {
-public:
-    CountingShape() {
-        graphics().beginFill(0xFF0000);
-        graphics().drawCircle({30, 30}, 20);
-    }
-
-    void paintContent(Canvas& canvas) const override {
-        ++paintCount;
-        Shape::paintContent(canvas);
-    }
-
-    mutable int paintCount = 0;
-};
 
 using Damage = Scene;
 
@@ -110,6 +96,56 @@ TEST_F(Damage, WhatIsCoveredOrOffTheStageIsNeverPainted) {
     outside->setX(500);
     renderer.render();
     EXPECT_EQ(covered->paintCount + outside->paintCount, 0);
+}
+
+TEST_F(Damage, WhatACurtainHidesIsMadeWhileNothingChangesAndUncoveringItOnlyBlends) {
+    const auto unit = stage->addNew<CountingShape>();
+    const auto curtain = addBox(*stage, {0, 0, 400, 300}, 0x0D1F24);
+    renderer.render();
+    EXPECT_EQ(unit->paintCount, 0);
+
+    EXPECT_TRUE(renderer.isPreparing());
+    EXPECT_THAT(renderer.render(), IsEmpty());
+    EXPECT_EQ(unit->paintCount, 1);
+    EXPECT_FALSE(renderer.isPreparing());
+
+    curtain->setAlpha(0.5);
+    EXPECT_FALSE(renderer.render().empty());
+    EXPECT_EQ(unit->paintCount, 1);
+}
+
+TEST_F(Damage, PreparingInShortTurnsMakesATileATimeAndLeavesGroupsWhole) {
+    const auto build = [](Container& parent) {
+        const auto group = parent.addNew<Clip>();
+        group->setFilters({DropShadowFilter{}});
+        for (const double x : {20, 300}) {
+            const auto shape = group->addNew<CountingShape>();
+            shape->setPosition({x, 200});
+        }
+        const auto single = parent.addNew<CountingShape>();
+        single->setPosition({300, 20});
+        return single;
+    };
+    const auto single = build(*stage);
+    const auto curtain = addBox(*stage, {0, 0, 400, 300}, 0x0D1F24);
+    renderer.setPreparingTime({});
+    renderer.render();
+
+    int turns = 0;
+    for (; renderer.isPreparing() && turns < 10; ++turns)
+        renderer.render();
+    // The single shape's tile, then the two tiles of the group, each with all the shapes in it.
+    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(single->paintCount, 1);
+
+    stage->removeChild(curtain.get());
+    renderer.render();
+    EXPECT_EQ(single->paintCount, 1);
+    const auto painted = std::make_shared<Stage>(400, 300);
+    build(*painted);
+    Renderer fresh(*painted);
+    fresh.render();
+    EXPECT_TRUE(std::ranges::equal(renderer.frame().pixels(), fresh.frame().pixels()));
 }
 
 TEST_F(Damage, TheStagesOwnSettingsRepaintEverything) {
