@@ -109,6 +109,13 @@ std::string toUpper(std::string_view text) {
 }
 
 std::string toLower(std::string_view text) {
+    // Names and tags are nearly always ASCII, and building a page lowers thousands of them.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string lowered(text);
+        for (char& c : lowered)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return lowered;
+    }
     return adopt(g_utf8_strdown(toValidUtf8(text).c_str(), -1));
 }
 

@@ -29,6 +29,12 @@ TEST(Strings, NeverSplitACharacter) {
     EXPECT_EQ(toUpper("été"), "ÉTÉ");
 }
 
+TEST(Strings, LowerAnyScriptAndTouchNothingButLetters) {
+    EXPECT_EQ(toLower("TEXT_INPUT-name_2+*"), "text_input-name_2+*");
+    EXPECT_EQ(toLower("ÉTÉ Пожар"), "été пожар");
+    EXPECT_EQ(toLower(""), "");
+}
+
 TEST(Value, RoundTripsJsonInKeyOrder) {
     const std::string json = R"({"z":1,"a":[true,null,0.5,"é"],"m":{}})";
     EXPECT_EQ(Value::fromJson(json)->toJson(), json);
