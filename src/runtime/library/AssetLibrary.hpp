@@ -16,7 +16,7 @@ struct Symbol;
 /// The symbols and font faces of one SVG file, in the format of docs/libraries.md. Instances may outlive it.
 class AssetLibrary {
 public:
-    /// Callable from any thread. Nothing is measured or drawn until an instance needs it.
+    /// Callable from any thread. The art is measured now, and drawn only when an instance needs it.
     static Result<std::shared_ptr<AssetLibrary>> parse(std::string_view svg);
 
     /// The ids that the editor offers, in the file's order.

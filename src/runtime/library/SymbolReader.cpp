@@ -215,7 +215,10 @@ std::shared_ptr<Drawing> SymbolReader::makeDrawing(const XmlElement::Children& a
     }
     for (const auto& element : art)
         innermost->appendChild(element);
-    return std::make_shared<Drawing>(sheet_, outermost);
+    auto drawing = std::make_shared<Drawing>(sheet_, outermost);
+    // Measured here, on the thread that loads the library, so that the frame which first shows the art only draws it.
+    drawing->inkBounds();
+    return drawing;
 }
 
 } // namespace kestrin
