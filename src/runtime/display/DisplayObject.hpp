@@ -134,6 +134,8 @@ public:
     /// The bitmap at the origin, if that is all the content: unscaled, it can be copied instead of painted.
     virtual const Bitmap* contentBitmap() const { return nullptr; }
     virtual void paintContent(Canvas&) const {}
+    /// False where painting under that transformation must first make something slow, such as a raster of art.
+    virtual bool isQuickToPaint(const Matrix&) const { return true; }
     virtual bool hitsContent(Point) const { return false; }
     /// False for the kinds that leave pointer events to their container.
     virtual bool isInteractive() const { return false; }

@@ -17,6 +17,8 @@ namespace {
 constexpr double maxSmallPixels = 160 * 160;
 /// Beyond this, only the part in need of paint is rasterised, and not kept.
 constexpr double maxCachedPixels = 16'000'000;
+/// A raster of about a tile is made no slower than other content of that size.
+constexpr double maxQuickPixels = 256 * 256;
 
 double snap(double value, double steps) {
     return roundHalfUp(value * steps) / steps;
@@ -50,13 +52,22 @@ PixelRect areaInNeedOfPaint(const Canvas& canvas) {
     return PixelRect::around({left, top, right - left, bottom - top});
 }
 
+/// The placement less its whole pixels, by which the raster is shifted instead.
+Matrix withinPixel(const Matrix& placement) {
+    return placement.then(Matrix::translation(-std::floor(placement.tx), -std::floor(placement.ty)));
+}
+
 /// librsvg blurs unevenly under a turn, so art with filters is rasterised upright and the raster is turned.
-/// False when that raster would be too large.
-bool paintTurnedRaster(Drawing& drawing, Canvas& canvas) {
+Matrix uprightPlacement(const Matrix& exact) {
     constexpr double oversampling = 1.5;
-    const Matrix exact = canvas.matrix();
     const double scale = snap(oversampling * std::max(std::hypot(exact.a, exact.b), std::hypot(exact.c, exact.d)), 64);
-    const Matrix upright = Matrix::scaling(scale, scale);
+    return Matrix::scaling(scale, scale);
+}
+
+/// False when the upright raster would be too large.
+bool paintTurnedRaster(Drawing& drawing, Canvas& canvas) {
+    const Matrix upright = uprightPlacement(canvas.matrix());
+    const double scale = upright.a;
     const PixelRect area = PixelRect::around(upright.bounds(drawing.inkBounds()));
     if (area.isEmpty() || !isWorthCaching(area))
         return false;
@@ -102,10 +113,30 @@ void Artwork::paintContent(Canvas& canvas) const {
     }
     const int shiftX = toInt(std::floor(placement.tx));
     const int shiftY = toInt(std::floor(placement.ty));
-    const Matrix nearOrigin = placement.then(Matrix::translation(-shiftX, -shiftY));
+    const Matrix nearOrigin = withinPixel(placement);
     const PixelRect area = PixelRect::around(nearOrigin.bounds(ink));
     if (!area.isEmpty())
         canvas.blit(*RasterCache::shared().rasterOf(*drawing_, nearOrigin, area), area.x + shiftX, area.y + shiftY);
+}
+
+bool Artwork::isQuickToPaint(const Matrix& toPixels) const {
+    const Rect ink = inkBounds();
+    if (ink.isEmpty())
+        return true;
+    const Matrix placement = snapPlacement(toPixels, ink);
+    if (!placement.inverted())
+        return true;
+    const auto isQuickWith = [&](const Matrix& rasterPlacement) {
+        const PixelRect area = PixelRect::around(rasterPlacement.bounds(ink));
+        return double(area.width) * area.height <= maxQuickPixels ||
+               (isWorthCaching(area) && RasterCache::shared().has(*drawing_, rasterPlacement));
+    };
+    if (!isUpright(placement) && drawing_->hasFilters()) {
+        const Matrix upright = uprightPlacement(toPixels);
+        if (isWorthCaching(PixelRect::around(upright.bounds(ink))))
+            return isQuickWith(upright);
+    }
+    return isQuickWith(withinPixel(placement));
 }
 
 bool Artwork::hitsContent(Point local) const {

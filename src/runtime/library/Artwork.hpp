@@ -15,6 +15,7 @@ public:
     Rect contentBounds() const override;
     Rect inkBounds() const override;
     void paintContent(Canvas& canvas) const override;
+    bool isQuickToPaint(const Matrix& toPixels) const override;
     bool hitsContent(Point local) const override;
 
 private:

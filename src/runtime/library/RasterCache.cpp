@@ -25,9 +25,13 @@ RasterCache& RasterCache::shared() {
     return cache;
 }
 
-std::shared_ptr<const Bitmap> RasterCache::rasterOf(Drawing& drawing, const Matrix& placement, const PixelRect& area) {
+RasterCache::Key RasterCache::keyOf(const Drawing& drawing, const Matrix& placement) {
     const auto& [a, b, c, d, tx, ty] = placement;
-    const Key key{drawing.serial(), {a, b, c, d, tx, ty}};
+    return {drawing.serial(), {a, b, c, d, tx, ty}};
+}
+
+std::shared_ptr<const Bitmap> RasterCache::rasterOf(Drawing& drawing, const Matrix& placement, const PixelRect& area) {
+    const Key key = keyOf(drawing, placement);
     if (const auto found = byKey_.find(key); found != byKey_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->raster;

@@ -23,6 +23,7 @@ public:
 
     /// What `drawing.rasterise` gives. `area` must follow from the placement alone.
     std::shared_ptr<const Bitmap> rasterOf(Drawing& drawing, const Matrix& placement, const PixelRect& area);
+    bool has(const Drawing& drawing, const Matrix& placement) const { return byKey_.contains(keyOf(drawing, placement)); }
 
     std::size_t bytes() const { return bytes_; }
 
@@ -34,6 +35,7 @@ private:
         std::shared_ptr<const Bitmap> raster;
     };
 
+    static Key keyOf(const Drawing& drawing, const Matrix& placement);
     void dropSurplusLargeRasters(std::uint64_t serial);
     void drop(std::list<Entry>::iterator entry);
 

@@ -48,8 +48,11 @@ void ContentLayer::addTo(DrawList& list, const PixelRect& clip, const Placing& p
         list.add({bitmap->pixels().data(), bitmap->rect()}, part.intersected(bitmap->rect()), !bitmap->isTransparent(),
                  placing);
     } else {
-        cache_.addTo(list, part, placing, pass,
-                     [&](const PixelRect& square) { return paint(square, pass.isHighQuality); });
+        // Only making tiles ahead of need puts off what is slow to paint.
+        const bool isQuick = !pass.budget || object_.isQuickToPaint(matrix_);
+        cache_.addTo(
+            list, part, placing, pass, [&](const PixelRect& square) { return paint(square, pass.isHighQuality); },
+            isQuick);
     }
 }
 

@@ -99,7 +99,8 @@ void Renderer::paint(const std::vector<PixelRect>& areas) {
 /// which nothing changes make its tiles, so that the frame that uncovers it has no more to do than blend.
 void Renderer::prepare() {
     const std::vector<PixelRect> areas = unprepared_->take();
-    pass_.budget = TileBudget{std::chrono::steady_clock::now() + preparingTime_};
+    const auto now = std::chrono::steady_clock::now();
+    pass_.budget = TileBudget{now + preparingTime_, now + preparingTime_ / 4};
     for (std::size_t first = 0; first < areas.size(); first += areasPerList) {
         auto list = DrawList::seeingThrough({&areas[first], std::min(areasPerList, areas.size() - first)});
         root_->addTo(list, list.extent(), {}, pass_);

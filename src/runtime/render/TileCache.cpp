@@ -30,7 +30,7 @@ PixelSource TileCache::Tile::source() const {
 }
 
 void TileCache::addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass,
-                      const Painter& paint) {
+                      const Painter& paint, bool isQuick) {
     for (int y = tileStart(part.y, tileSide_); y < part.bottom(); y += tileSide_) {
         for (int x = tileStart(part.x, tileSide_); x < part.right(); x += tileSide_) {
             const PixelRect square{x, y, tileSide_, tileSide_};
@@ -38,7 +38,7 @@ void TileCache::addTo(DrawList& list, const PixelRect& part, const Placing& plac
                 continue;
             auto found = tiles_.find({x, y});
             if (found == tiles_.end()) {
-                if (!pass.mayMakeTile())
+                if (!pass.mayMakeTile(isQuick))
                     continue;
                 found = tiles_.emplace(std::pair(x, y), paint(square)).first;
                 pass.newCacheBytes += found->second.byteCount();

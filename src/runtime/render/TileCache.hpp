@@ -15,8 +15,9 @@ public:
     /// Gives the pixels within one tile's square; they may cover less of it.
     using Painter = std::function<Raster(const PixelRect& square)>;
 
-    /// Adds `part` of the picture to the list.
-    void addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass, const Painter& paint);
+    /// Adds `part` of the picture to the list. `isQuick` tells whether the painter gives its tiles without delay.
+    void addTo(DrawList& list, const PixelRect& part, const Placing& placing, RenderPass& pass, const Painter& paint,
+               bool isQuick = true);
 
     /// Makes one larger tile serve where that can hold the whole picture: filters paint a margin around every tile.
     void suitTo(const PixelRect& bounds);

@@ -4,6 +4,7 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Clip.hpp"
 #include "runtime/io/Fetcher.hpp"
+#include "runtime/library/Artwork.hpp"
 #include "runtime/library/ClassRegistry.hpp"
 #include "runtime/library/Drawing.hpp"
 #include "runtime/library/RasterCache.hpp"
@@ -127,6 +128,22 @@ TEST(AssetLibrary, PaintsGroupsWholeAtAnyPlacement) {
             EXPECT_EQ(colourAt(*clip, int(point.x), int(point.y), placement), x < 0 ? red : 0)
                 << formatSvgTransform(placement);
         }
+    }
+}
+
+TEST(AssetLibrary, LargeArtIsSlowToPaintUntilItsRasterIsMadeAtThatPlacement) {
+    const auto clip = instanceIn("<g id='it'><circle r='200' fill='#f00'/><circle r='90' fill='#00f'/></g>");
+    const auto large = std::dynamic_pointer_cast<Artwork>(clip->children().front());
+    const auto small = instanceIn("<g id='it'><circle r='20' fill='#f00'/></g>")->children().front();
+    ASSERT_TRUE(large && small);
+    for (const auto& turn : {Matrix(), Matrix::scaling(1.5, 1.5), Matrix::rotation(0.5)}) {
+        SCOPED_TRACE(formatSvgTransform(turn));
+        EXPECT_TRUE(small->isQuickToPaint(turn));
+        EXPECT_FALSE(large->isQuickToPaint(turn));
+        // Whole pixels of shift make no new raster.
+        EXPECT_EQ(colourAt(*clip, 7, 3, turn), blue);
+        EXPECT_TRUE(large->isQuickToPaint(turn));
+        EXPECT_FALSE(large->isQuickToPaint(turn.then(Matrix::scaling(1.01, 1.01))));
     }
 }
 
