@@ -67,6 +67,10 @@ Rect Clip::contentBounds() const {
     return graphics_ ? graphics_->bounds() : Rect{};
 }
 
+Rect Clip::inkBounds() const {
+    return graphics_ ? graphics_->inkBounds() : Container::inkBounds();
+}
+
 Rect Clip::inkWithin(const Rect& area) const {
     return graphics_ ? graphics_->inkWithin(area) : Container::inkWithin(area);
 }

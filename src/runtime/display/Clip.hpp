@@ -37,6 +37,7 @@ public:
     std::optional<Value> getField(std::string_view field) const override;
     void setField(std::string_view field, const Value& value) override;
     Rect contentBounds() const override;
+    Rect inkBounds() const override;
     Rect inkWithin(const Rect& area) const override;
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;

@@ -129,6 +129,14 @@ Rect PathStep::bounds(double margin) const {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y}.inflated(margin, margin);
 }
 
+bool Figure::isVisible() const {
+    const auto isSeen = [](const SolidFill& solid) { return solid.alpha > 0; };
+    if (const auto* line = std::get_if<LineStyle>(&style))
+        return isSeen(line->ink);
+    const auto* solid = std::get_if<SolidFill>(&std::get<Fill>(style));
+    return !solid || isSeen(*solid);
+}
+
 bool Figure::covers(Point point) const {
     if (!bounds.contains(point))
         return false;

@@ -59,6 +59,8 @@ struct Figure {
     Rect bounds;
 
     bool covers(Point point) const;
+    /// False for a fill or line that is wholly transparent, which can still be hit.
+    bool isVisible() const;
     bool operator==(const Figure&) const = default;
 };
 

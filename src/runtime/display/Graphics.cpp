@@ -44,7 +44,7 @@ void Graphics::clear() {
     if (figures_.empty())
         return;
     figures_.clear();
-    bounds_ = {};
+    bounds_ = ink_ = {};
     noteChanged();
 }
 
@@ -135,8 +135,10 @@ void Graphics::drawCircle(Point centre, double radius) {
 
 Rect Graphics::inkWithin(const Rect& area) const {
     Rect ink;
-    for (const Figure& figure : figures_)
-        ink = ink.united(figure.bounds.intersected(area));
+    for (const Figure& figure : figures_) {
+        if (figure.isVisible())
+            ink = ink.united(figure.bounds.intersected(area));
+    }
     return ink;
 }
 
@@ -187,7 +189,7 @@ void Graphics::add(PathStep step) {
     // Every step of a line is a figure of its own, so that lengthening a long line repaints only its end.
     if (const auto& line = pen_->line) {
         figures_.push_back({*line, {step}, step.bounds(std::max(line->thickness / 2, hairlineMargin))});
-        bounds_ = bounds_.united(figures_.back().bounds);
+        addBounds(figures_.back());
     }
     noteChanged();
 }
@@ -200,7 +202,13 @@ void Graphics::addToFill(const PathStep& step) {
     Figure& figure = figures_[*pen_->filledFigure];
     figure.path.push_back(step);
     figure.bounds = enclosing(figure.bounds, step.bounds(0));
+    addBounds(figure);
+}
+
+void Graphics::addBounds(const Figure& figure) {
     bounds_ = bounds_.united(figure.bounds);
+    if (figure.isVisible())
+        ink_ = ink_.united(figure.bounds);
 }
 
 void Graphics::closeFilledOutline() {

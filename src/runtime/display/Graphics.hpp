@@ -50,6 +50,8 @@ public:
 
     /// Lines count with their thickness.
     Rect bounds() const { return bounds_; }
+    /// The same without what is drawn wholly transparent, such as an area that is only there to be hit.
+    Rect inkBounds() const { return ink_; }
     /// The part of an area in which something is drawn.
     Rect inkWithin(const Rect& area) const;
     bool covers(Point point) const;
@@ -64,6 +66,7 @@ private:
     void addCurve(Point corner, Point end, double pull);
     void add(PathStep step);
     void addToFill(const PathStep& step);
+    void addBounds(const Figure& figure);
     void closeFilledOutline();
     void noteChanged();
 
@@ -72,6 +75,7 @@ private:
     std::vector<Figure> figures_;
     std::vector<Figure> reported_;
     Rect bounds_;
+    Rect ink_;
     bool isChanged_ = false;
 };
 

@@ -13,6 +13,7 @@ public:
     Graphics& graphics() { return graphics_; }
 
     Rect contentBounds() const override;
+    Rect inkBounds() const override { return graphics_.inkBounds(); }
     Rect inkWithin(const Rect& area) const override;
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;

@@ -149,10 +149,17 @@ void RenderNode::updateMask(RenderPass& pass, std::vector<PixelRect>& damage) {
 void RenderNode::measure() {
     PixelRect parts = content_.bounds();
     hasMaskWithin_ = mask_ != nullptr;
+    int inkedParts = parts.isEmpty() ? 0 : 1;
+    bool isEveryChildPlain = true;
     for (const auto& child : children_) {
         parts = parts.united(child->boundsInParent());
         hasMaskWithin_ = hasMaskWithin_ || child->hasMaskWithin_;
+        if (!child->bounds_.isEmpty()) {
+            ++inkedParts;
+            isEveryChildPlain = isEveryChildPlain && child->placing_ == Placing{child->placing_.x, child->placing_.y};
+        }
     }
+    isOneLayer_ = inkedParts <= 1 && isEveryChildPlain;
     bounds_ = reach_.around(windowed(parts));
     if (mask_)
         bounds_ = bounds_.intersected(mask_->boundsInParent());
@@ -162,7 +169,9 @@ void RenderNode::addTo(DrawList& list, const PixelRect& clip, const Placing& ori
     if (!overlap(boundsInParent(), clip))
         return;
     const PixelRect part = bounds_.intersected(clip.translated(-placing_.x, -placing_.y));
-    const Placing placing{origin.x + placing_.x, origin.y + placing_.y, placing_.opacity, placing_.blendMode};
+    // Only a parent of one plain layer hands down its opacity.
+    const Placing placing{origin.x + placing_.x, origin.y + placing_.y, std::min(origin.opacity, placing_.opacity),
+                          placing_.blendMode};
     if (!list.needs(part.translated(placing.x, placing.y)))
         return;
     if (isGrouped())
@@ -173,7 +182,10 @@ void RenderNode::addTo(DrawList& list, const PixelRect& clip, const Placing& ori
 
 bool RenderNode::isGrouped() const {
     const bool isPlainlyBlended = placing_.opacity == 255 && placing_.blendMode == BlendMode::Normal;
-    return mask_ || !look_.filters.empty() || look_.tint.amount > 0 || (!children_.empty() && !isPlainlyBlended);
+    // One layer at some opacity looks the same whether it is faded alone or put together first.
+    const bool isFadedLayer = isOneLayer_ && placing_.blendMode == BlendMode::Normal;
+    return mask_ || !look_.filters.empty() || look_.tint.amount > 0 ||
+           (!children_.empty() && !isPlainlyBlended && !isFadedLayer);
 }
 
 PixelRect RenderNode::inkWithin(const PixelRect& area) const {

@@ -65,6 +65,9 @@ private:
     bool isNew_ = true;
     /// A mask may move without anything in this subtree being touched.
     bool hasMaskWithin_ = false;
+    /// Whether no more than one of the content and the children has ink, and a child that has it is neither faded
+    /// nor blended otherwise.
+    bool isOneLayer_ = true;
     Placing placing_;
     Look look_;
     Reach reach_;

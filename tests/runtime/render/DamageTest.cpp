@@ -148,6 +148,27 @@ TEST_F(Damage, PreparingInShortTurnsMakesATileATimeAndLeavesGroupsWhole) {
     EXPECT_TRUE(std::ranges::equal(renderer.frame().pixels(), fresh.frame().pixels()));
 }
 
+TEST_F(Damage, APanelOfOneLayerFadesAsThatLayerAndWhatIsOnlyThereToBeHitIsNeverPainted) {
+    // A panel's fill under a transparent area that takes the pointer, as a curtain has.
+    const auto panel = stage->addNew<Clip>();
+    const auto fill = panel->addNew<CountingShape>();
+    const auto hitArea = panel->addNew<CountingShape>();
+    hitArea->graphics().clear();
+    hitArea->graphics().beginFill(0, 0);
+    hitArea->graphics().drawRect({0, 0, 400, 300});
+    const auto alone = stage->addNew<CountingShape>();
+    alone->setX(100);
+    for (const double alpha : {0.5, 0.2, 1.0, 0.7}) {
+        panel->setAlpha(alpha);
+        alone->setAlpha(alpha);
+        renderer.render();
+        EXPECT_EQ(colorAt(30, 30), colorAt(130, 30)) << alpha;
+    }
+    EXPECT_EQ(fill->paintCount, 1);
+    EXPECT_EQ(hitArea->paintCount, 0);
+    EXPECT_TRUE(panel->hitTestPoint({300, 200}));
+}
+
 TEST_F(Damage, TheStagesOwnSettingsRepaintEverything) {
     renderer.render();
     stage->backgroundColor = 0x102030;
