@@ -294,10 +294,11 @@ TEST_F(ScreensTest, TheResultsPutForwardRetryAfterAFailureAndNextAfterASuccess) 
 
 TEST_F(ScreensTest, ACarouselShowsNoArrowThatLeadsNowhere) {
     const auto expectArrows = [&](bool left, bool right) {
+        ASSERT_TRUE(game->findNode("leftButton") && game->findNode("rightButton"));
         EXPECT_EQ(game->findNode("leftButton")->visible(), left);
         EXPECT_EQ(game->findNode("rightButton")->visible(), right);
     };
-    play("send pages:worldPages\nwait 0.5\nclick worldCard-0\nwait 0.7");
+    play("send pages:worldPages\nwait 0.7\nclick worldCard-0\nwait 0.7");
     expectArrows(false, true);
     play("click rightButton\nwait 0.7");
     expectArrows(true, true);
