@@ -150,16 +150,16 @@ void RenderNode::measure() {
     PixelRect parts = content_.bounds();
     hasMaskWithin_ = mask_ != nullptr;
     int inkedParts = parts.isEmpty() ? 0 : 1;
-    bool isEveryChildPlain = true;
+    bool isEveryChildALayer = true;
     for (const auto& child : children_) {
         parts = parts.united(child->boundsInParent());
         hasMaskWithin_ = hasMaskWithin_ || child->hasMaskWithin_;
         if (!child->bounds_.isEmpty()) {
             ++inkedParts;
-            isEveryChildPlain = isEveryChildPlain && child->placing_ == Placing{child->placing_.x, child->placing_.y};
+            isEveryChildALayer = isEveryChildALayer && child->isPlainLayer();
         }
     }
-    isOneLayer_ = inkedParts <= 1 && isEveryChildPlain;
+    isOneLayer_ = inkedParts <= 1 && isEveryChildALayer;
     bounds_ = reach_.around(windowed(parts));
     if (mask_)
         bounds_ = bounds_.intersected(mask_->boundsInParent());
@@ -178,6 +178,10 @@ void RenderNode::addTo(DrawList& list, const PixelRect& clip, const Placing& ori
         group_.addTo(list, part, placing, pass, [&](const PixelRect& square) { return paintGroup(square, pass); });
     else
         addPartsTo(list, part, placing, pass);
+}
+
+bool RenderNode::isPlainLayer() const {
+    return placing_ == Placing{placing_.x, placing_.y} && (isOneLayer_ || isGrouped());
 }
 
 bool RenderNode::isGrouped() const {

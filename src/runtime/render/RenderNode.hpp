@@ -52,6 +52,8 @@ private:
 
     /// Whether content and children must be put together before they go on the target.
     bool isGrouped() const;
+    /// Whether the subtree comes out as one layer, neither faded nor blended otherwise.
+    bool isPlainLayer() const;
     PixelRect windowed(const PixelRect& area) const { return look_.window ? look_.window->intersected(area) : area; }
     PixelRect inkWithin(const PixelRect& area) const;
     void addPartsTo(DrawList& list, const PixelRect& clip, const Placing& origin, RenderPass& pass);
@@ -65,8 +67,7 @@ private:
     bool isNew_ = true;
     /// A mask may move without anything in this subtree being touched.
     bool hasMaskWithin_ = false;
-    /// Whether no more than one of the content and the children has ink, and a child that has it is neither faded
-    /// nor blended otherwise.
+    /// Whether no more than one of the content and the children has ink, and a child that has it is a plain layer.
     bool isOneLayer_ = true;
     Placing placing_;
     Look look_;

@@ -167,6 +167,20 @@ TEST_F(Damage, APanelOfOneLayerFadesAsThatLayerAndWhatIsOnlyThereToBeHitIsNeverP
     EXPECT_EQ(fill->paintCount, 1);
     EXPECT_EQ(hitArea->paintCount, 0);
     EXPECT_TRUE(panel->hitTestPoint({300, 200}));
+
+    // One child that holds overlapping parts is no single layer, however deep they lie.
+    const auto deep = stage->addNew<Clip>();
+    deep->setY(150);
+    Container* holder = deep->addNew<Clip>()->addNew<Clip>().get();
+    const auto flat = stage->addNew<Clip>();
+    flat->setPosition({200, 150});
+    for (Container* parent : {holder, static_cast<Container*>(flat.get())}) {
+        addBox(*parent, {0, 0, 100, 100}, 0xFF0000);
+        addBox(*parent, {50, 0, 100, 100}, 0x00FF00);
+    }
+    deep->setAlpha(0.5);
+    flat->setAlpha(0.5);
+    EXPECT_EQ(colorAt(75, 200), colorAt(275, 200));
 }
 
 TEST_F(Damage, TheStagesOwnSettingsRepaintEverything) {
