@@ -23,7 +23,10 @@ public:
 
     /// What `drawing.rasterise` gives. `area` must follow from the placement alone.
     std::shared_ptr<const Bitmap> rasterOf(Drawing& drawing, const Matrix& placement, const PixelRect& area);
-    bool has(const Drawing& drawing, const Matrix& placement) const { return byKey_.contains(keyOf(drawing, placement)); }
+    /// Whether `rasterOf` would give a raster at once, without making it.
+    bool has(const Drawing& drawing, const Matrix& placement) const {
+        return byKey_.contains(keyOf(drawing, placement));
+    }
 
     std::size_t bytes() const { return bytes_; }
 
