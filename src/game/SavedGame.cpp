@@ -60,7 +60,12 @@ void SavedGame::complete() {
     fillIn(store_.data(), firstValues());
     const auto freshRecord = toRecord({});
     for (int world = 0; world < worldCount; ++world) {
-        for (auto& record : store_.data()[keyOfWorld(world)].editList())
+        auto& records = store_.data()[keyOfWorld(world)].editList();
+        // A list written when the world had fewer levels, or cut short by hand, would have no room for the later wins.
+        const auto length = static_cast<std::size_t>(levelsPerWorld[world]);
+        if (records.size() < length)
+            records.resize(length, freshRecord);
+        for (auto& record : records)
             fillIn(record, freshRecord);
     }
 }

@@ -20,7 +20,8 @@ class SavedGame {
 public:
     static constexpr int worldCount = 3;
 
-    /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value.
+    /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value. A
+    /// world with fewer records than levels gets fresh ones at its end; one with more keeps them.
     SavedGame();
 
     /// 0 for "world0" and so on; -1 for any other key.

@@ -55,8 +55,9 @@ TEST_F(Controller, MendsTheStoreKeyByKeyAndUnlocksEveryLevel) {
     start();
     EXPECT_THAT(heard, ElementsAre("music:SOUND_OFF:", "music:MUSIC_ON:", "music:PLAY_MIX:"));
     const Value saved = onDisk();
-    EXPECT_EQ(saved.get("world0").toJson(), R"([{"isLocked":false,"highscore":55.5,"starCount":2},)"
-                                            R"({"isLocked":false,"highscore":0,"starCount":0}])");
+    const std::string fresh = R"({"isLocked":false,"highscore":0,"starCount":0})";
+    EXPECT_EQ(saved.get("world0").toJson(), R"([{"isLocked":false,"highscore":55.5,"starCount":2},)" + fresh + ',' +
+                                                fresh + ',' + fresh + ',' + fresh + ']');
     EXPECT_EQ(saved.get("world1").list().size(), 15u);
     EXPECT_EQ(saved.get("numGamesPlayedInARow"), Value(0));
     EXPECT_EQ(saved.get("other"), Value(1));
