@@ -2,6 +2,7 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/core/Number.hpp"
+#include "runtime/core/Strings.hpp"
 #include "runtime/io/LocalStore.hpp"
 
 #include <algorithm>
@@ -41,11 +42,23 @@ bool haveSameType(const Value& one, const Value& other) {
            one.isList() == other.isList();
 }
 
-void fillIn(Value& record, const Value::Map& defaults) {
+/// Gives each key that the record lacks, or holds with another type, its value from `defaults`. Returns the keys
+/// whose values were replaced.
+std::vector<std::string> fillIn(Value& record, const Value::Map& defaults) {
+    std::vector<std::string> replaced;
     for (const auto& [key, value] : defaults) {
-        if (!haveSameType(record.get(key), value))
-            record[key] = value;
+        const Value* held = record.find(key);
+        if (held && haveSameType(*held, value))
+            continue;
+        if (held)
+            replaced.push_back(key);
+        record[key] = value;
     }
+    return replaced;
+}
+
+std::string nameOfLevel(const std::string& worldKey, std::size_t level) {
+    return worldKey + '[' + std::to_string(level) + ']';
 }
 
 } // namespace
@@ -53,16 +66,31 @@ void fillIn(Value& record, const Value::Map& defaults) {
 SavedGame::SavedGame()
     : store_(*(ostrel::savedGameInfo ? ostrel::savedGameInfo
                                      : ostrel::savedGameInfo = std::make_shared<LocalStore>("Kestrin"))) {
-    complete();
+    // The file may hold the player's only copy of what is replaced.
+    if (const auto replaced = complete(); !replaced.empty())
+        store_.keepFileAside("holds values of the wrong type, which are replaced: " + join(replaced, ", "));
 }
 
-void SavedGame::complete() {
-    fillIn(store_.data(), firstValues());
+std::vector<std::string> SavedGame::complete() {
+    std::vector<std::string> replaced = fillIn(store_.data(), firstValues());
     const auto freshRecord = toRecord({});
     for (int world = 0; world < worldCount; ++world) {
-        for (auto& record : store_.data()[keyOfWorld(world)].editList())
-            fillIn(record, freshRecord);
+        const auto worldKey = keyOfWorld(world);
+        auto& records = store_.data()[worldKey].editList();
+        // A list written when the world had fewer levels, or cut short by hand, would have no room for the later wins.
+        const auto length = static_cast<std::size_t>(levelsPerWorld[world]);
+        if (records.size() < length)
+            records.resize(length, freshRecord);
+        for (std::size_t level = 0; level < records.size(); ++level) {
+            if (!records[level].isMap()) {
+                replaced.push_back(nameOfLevel(worldKey, level));
+                records[level] = freshRecord;
+            }
+            for (const auto& key : fillIn(records[level], freshRecord))
+                replaced.push_back(nameOfLevel(worldKey, level) + '.' + key);
+        }
     }
+    return replaced;
 }
 
 int SavedGame::worldOfKey(std::string_view key) {

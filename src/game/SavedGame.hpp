@@ -3,6 +3,8 @@
 #include "runtime/core/Value.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kestrin {
 
@@ -20,7 +22,9 @@ class SavedGame {
 public:
     static constexpr int worldCount = 3;
 
-    /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value.
+    /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value. A
+    /// world with fewer records than levels gets fresh ones at its end; one with more keeps them. When a value of the
+    /// wrong type is replaced, the file is kept aside and each key replaced is named on standard error.
     SavedGame();
 
     /// 0 for "world0" and so on; -1 for any other key.
@@ -47,7 +51,8 @@ public:
     static double now();
 
 private:
-    void complete();
+    /// Gives the keys whose values were replaced, a level's as "world0[3]" or "world0[3].highscore".
+    std::vector<std::string> complete();
 
     LocalStore& store_;
 };

@@ -86,6 +86,25 @@ TEST_F(PlayerTest, StarsAreStillThereWhenTheGameIsStartedAgain) {
     EXPECT_EQ(driver->fieldOf("map", "highscore").toJson(), score);
 }
 
+/// A list written when the world had fewer levels, or cut short by hand, keeps its records and takes the later wins.
+TEST_F(PlayerTest, AShortListOfAWorldMakesRoomForTheWinsOfItsLaterLevels) {
+    store.write("Kestrin.json", R"({"world0": [{"isLocked": false, "highscore": 87.5, "starCount": 3},
+                                               {"isLocked": false, "highscore": 91.25, "starCount": 2}]})");
+    ASSERT_NO_FATAL_FAILURE(play("0_2"));
+    const double level2 = driver->fieldOf("map", "score").toNumber();
+    ASSERT_NO_FATAL_FAILURE(play("0_4"));
+    const double level4 = driver->fieldOf("map", "score").toNumber();
+
+    const auto record = [](double highscore, int stars) {
+        return Value::Map{{"isLocked", false}, {"highscore", highscore}, {"starCount", stars}};
+    };
+    const Value expected =
+        Value::List{record(87.5, 3), record(91.25, 2), record(level2, 3), record(0, 0), record(level4, 3)};
+    const auto saved = Value::fromJson(store.read("Kestrin.json"));
+    ASSERT_TRUE(saved) << saved.reason();
+    EXPECT_EQ(saved->get("world0").toJson(), expected.toJson());
+}
+
 using PlaythroughTest = PlayerTest;
 
 TEST_P(PlaythroughTest, EarnsThreeStarsWithThePointerAlone) {

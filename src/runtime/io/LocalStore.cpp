@@ -37,14 +37,18 @@ LocalStore::LocalStore(std::string_view name)
     if (auto stored = readStore(path_)) {
         data_ = std::move(*stored);
     } else {
-        report(path_ + " cannot be read: " + stored.reason());
-        isFileUnread_ = !setFileAside();
+        keepFileAside("cannot be read: " + stored.reason());
     }
 }
 
+void LocalStore::keepFileAside(std::string_view reason) {
+    report(path_ + ' ' + std::string(reason));
+    isFileToKeep_ = !setFileAside();
+}
+
 bool LocalStore::flush() {
-    isFileUnread_ = isFileUnread_ && isTaken(path_) && !setFileAside();
-    const auto result = isFileUnread_ ? Failure{"an unreadable file is in the way"}
+    isFileToKeep_ = isFileToKeep_ && isTaken(path_) && !setFileAside();
+    const auto result = isFileToKeep_ ? Failure{"a file that must be kept is in the way"}
                                       : writeFileAtomically(path_, data_.toJson(2) + '\n');
     if (!result)
         report(path_ + " cannot be written: " + result.reason());

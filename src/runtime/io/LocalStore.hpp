@@ -22,13 +22,17 @@ public:
     /// Replaces the file in one step. A failure is reported and leaves the old file whole.
     bool flush();
 
+    /// Reports why the file as it stands will not do (after its path), and renames it aside, so that the next flush
+    /// does not overwrite what may be the player's only copy. The data in memory stay as they are.
+    void keepFileAside(std::string_view reason);
+
 private:
     bool setFileAside();
 
     std::string path_;
     Value data_ = Value::Map();
-    /// The file holds something that we could not read, and that may be the player's only copy.
-    bool isFileUnread_ = false;
+    /// The file holds something that we could not read or use, and that may be the player's only copy.
+    bool isFileToKeep_ = false;
 };
 
 } // namespace kestrin

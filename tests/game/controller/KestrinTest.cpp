@@ -15,7 +15,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Controller : public LayoutTest {
 protected:
@@ -48,18 +50,43 @@ protected:
     static Value onDisk() { return LocalStore("Kestrin").data(); }
 };
 
-TEST_F(Controller, MendsTheStoreKeyByKeyAndUnlocksEveryLevel) {
-    store.write("Kestrin.json", R"({"globalVolume":0, "globalMusic":"loud", "numGamesPlayedInARow":7, "other":1,
-                                    "world0":[{"isLocked":true,"highscore":55.5,"starCount":2}, 3], "world1":{}})");
+/// What the store lacks is filled in; what it holds of the wrong type is replaced, named, and kept in the file set
+/// aside.
+TEST_F(Controller, MendsTheStoreKeyByKeyKeepsWhatItReplacesAndUnlocksEveryLevel) {
+    const std::string stored = R"({"globalVolume":0, "globalMusic":"loud", "numGamesPlayed":"many", "other":1,
+        "numGamesPlayedInARow":7, "world0":[{"isLocked":true,"highscore":55.5,"starCount":2}, 3, {"starCount":"two"}],
+        "world1":{"a":1}})";
+    store.write("Kestrin.json", stored);
     listen("music");
+    testing::internal::CaptureStderr();
     start();
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr("Kestrin.json holds values of the wrong type, which are replaced: globalMusic, numGamesPlayed, "
+                  "world1, world0[1], world0[2].starCount\n"));
+    EXPECT_EQ(store.read("Kestrin.json.damaged"), stored);
     EXPECT_THAT(heard, ElementsAre("music:SOUND_OFF:", "music:MUSIC_ON:", "music:PLAY_MIX:"));
     const Value saved = onDisk();
-    EXPECT_EQ(saved.get("world0").toJson(), R"([{"isLocked":false,"highscore":55.5,"starCount":2},)"
-                                            R"({"isLocked":false,"highscore":0,"starCount":0}])");
+    const std::string fresh = R"({"isLocked":false,"highscore":0,"starCount":0})";
+    EXPECT_EQ(saved.get("world0").toJson(), R"([{"isLocked":false,"highscore":55.5,"starCount":2},)" + fresh +
+                                                R"(,{"starCount":0,"isLocked":false,"highscore":0},)" + fresh + ',' +
+                                                fresh + ']');
     EXPECT_EQ(saved.get("world1").list().size(), 15u);
+    EXPECT_EQ(saved.get("numGamesPlayed"), Value(0));
     EXPECT_EQ(saved.get("numGamesPlayedInARow"), Value(0));
     EXPECT_EQ(saved.get("other"), Value(1));
+
+    // Neither the mended store nor one that only lacks keys is set aside; a list longer than its world stays whole.
+    testing::internal::CaptureStderr();
+    start();
+    store.write("Kestrin.json", R"({"world0":[{}, {}, {}, {}, {}, {"highscore":70}], "world2":[{"highscore":12}]})");
+    start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("replaced")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.path()), {}), 2);
+    EXPECT_EQ(onDisk().get("world0").list().size(), 6u);
+    EXPECT_EQ(SavedGame().level(0, 5)->highscore, 70);
+    EXPECT_EQ(onDisk().get("world2").list().size(), 15u);
+    EXPECT_EQ(SavedGame().level(2, 0)->highscore, 12);
 }
 
 TEST_F(Controller, StoresOnlyBetterResultsWithAStarAndShowsThemAfterARestart) {
