@@ -285,7 +285,7 @@ void MapRoom::takeTerrain(TerrainGrid grid) {
 
 void MapRoom::loadUnits() {
     const auto record = levelDetails;
-    parts_->pool.loadUnits(record->_unitList);
+    parts_->pool.loadUnits(record->_unitList, record->xml_filename + ": the level record " + record->nameID);
     parts_->smoke->timerUpdateMap.start();
     dispatchNuboEvent("bomber:RESET");
     dispatchNuboEvent("music:RESET music:ADAPTIVE_MUSIC_ON");

@@ -2,6 +2,7 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/core/EventLoop.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/library/AssetLibrary.hpp"
 #include "utils/Debugger.hpp"
@@ -70,6 +71,8 @@ void LoaderFonts::fileEnded(const Result<std::shared_ptr<AssetLibrary>>& file) {
         registerFaces(family, **file);
     } else {
         Debugger::debug("FONTS", "    ! ERROR: ", fileNameOf(family) + " not found\n");
+        // The log is there in debug mode only; without a word the texts would change their look for no clear reason.
+        report(file.reason() + "; the texts in " + family + " use a fallback font");
         allFontsLoaded = false;
     }
 

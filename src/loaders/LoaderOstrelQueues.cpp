@@ -1,5 +1,6 @@
 #include "loaders/LoaderOstrel.hpp"
 #include "runtime/core/Number.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/display/Clip.hpp"
 #include "runtime/io/LoadQueue.hpp"
 #include "utils/Debugger.hpp"
@@ -28,6 +29,10 @@ void logFailure(std::string_view handler, const LoadItem& item) {
     Debugger::debug("*", handler);
     Debugger::debug("*", "  > target: ", item.name);
     Debugger::debug("*", "  > text: ", item.error);
+    // The log is there in debug mode only, and a player would otherwise never learn why a picture or a sound is
+    // missing.
+    report(item.error + (item.kind == LoadItem::Kind::Sound ? "; the sound " + item.name + " stays silent"
+                                                            : "; the images that preload it show nothing"));
 }
 
 void appendPictures(std::string_view label, const std::vector<std::string>& addresses, LoadQueue& queue) {

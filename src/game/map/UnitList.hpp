@@ -15,7 +15,9 @@ struct UnitListEntry {
     double rechargeTime;
 };
 
-/// Reads a list such as "Hoser:120:85 Bomber:0:0:90". An entry that makes no sense is reported and left out.
-std::vector<UnitListEntry> parseUnitList(std::string_view list);
+/// Reads a list such as "Hoser:120:85 Bomber:0:0:90". An entry that makes no sense is reported and left out, and one
+/// with more fields than its type takes is reported and placed without them. `source`, such as "FILE: the level record
+/// NAME", begins each report.
+std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view source);
 
 } // namespace kestrin

@@ -11,9 +11,9 @@ UnitPool::UnitPool(MapRoom& room) : room_(room) {
     timerCyclingUnits_.ticked.connect(this, &UnitPool::checkOverlappingUnits);
 }
 
-void UnitPool::loadUnits(std::string_view unitList) {
+void UnitPool::loadUnits(std::string_view unitList, std::string_view source) {
     removeAllPreviousUnits();
-    for (const UnitListEntry& entry : parseUnitList(unitList))
+    for (const UnitListEntry& entry : parseUnitList(unitList, source))
         addUnit(entry);
     for (Unit* unit : placed()) {
         unit->disable();

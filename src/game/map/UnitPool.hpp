@@ -16,7 +16,8 @@ public:
     explicit UnitPool(MapRoom& room);
 
     /// Replaces the placed units by those of a unit list.
-    void loadUnits(std::string_view unitList);
+    /// `source` names the list in reports.
+    void loadUnits(std::string_view unitList, std::string_view source);
     void disableUnits();
     void resetUnits();
     void removeAllPreviousUnits();

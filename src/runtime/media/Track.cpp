@@ -1,6 +1,7 @@
 #include "runtime/media/Track.hpp"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 extern "C" {
@@ -114,6 +115,10 @@ double Track::skipToEnd() {
     }
     const double padding = codec_->sample_rate > 0 ? double(paddingSamples_) / codec_->sample_rate : 0;
     return lastStart_ + lastLength_ - padding;
+}
+
+double Track::statedDuration() const {
+    return stream_->duration > 0 ? secondsOf(stream_->duration) : std::numeric_limits<double>::quiet_NaN();
 }
 
 double Track::secondsOf(std::int64_t timestamp) const {

@@ -25,6 +25,8 @@ public:
     void skipTowards(double time);
     /// Runs through the rest, without decoding, and gives the time at which it ends.
     double skipToEnd();
+    /// How long the file's header says the stream lasts, in seconds; not-a-number when it says nothing.
+    double statedDuration() const;
 
 private:
     bool findStream(AVMediaType type);

@@ -2,6 +2,7 @@
 
 #include "framework/Anchor.hpp"
 #include "framework/ostrel.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/BoxFit.hpp"
@@ -90,7 +91,12 @@ void IMAGE::startLoading() {
     ownQueue_ = std::make_unique<LoadQueue>(_urlPath);
     ownQueue_->appendPicture(_urlPath);
     ownQueue_->completed.connect(this, &IMAGE::reload);
+    ownQueue_->failed.connect(this, &IMAGE::reportFailure);
     ownQueue_->load();
+}
+
+void IMAGE::reportFailure(const LoadItem& item) {
+    report(item.error + "; the image" + (nameID.empty() ? "" : " " + nameID) + " shows nothing");
 }
 
 void IMAGE::show(std::shared_ptr<Bitmap> picture) {

@@ -6,6 +6,7 @@ namespace kestrin {
 
 class Bitmap;
 class LoadQueue;
+struct LoadItem;
 
 /// Shows one picture, preloaded or loaded on the spot, fitted into a box and anchored at its origin.
 class IMAGE : public NUBO {
@@ -37,6 +38,7 @@ private:
     LoadQueue* preloadQueue() const;
     void takeFrom(LoadQueue& queue);
     void startLoading();
+    void reportFailure(const LoadItem& item);
     void show(std::shared_ptr<Bitmap> picture);
     void place(Point naturalSize);
 

@@ -1,6 +1,7 @@
 #include "ui/core/TABLET.hpp"
 
 #include "framework/ostrel.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/io/LoadImage.hpp"
@@ -105,7 +106,10 @@ void TABLET::loadPicture() {
     debug("TABLET", "1");
     debug("TABLET", "TABLET: " + address);
     loadImage(address, whileAlive([this](const Result<std::shared_ptr<Bitmap>>& picture) {
-                  if (picture && !isDisposed()) {
+                  if (!picture)
+                      report(picture.reason() + "; the panel" + (nameID.empty() ? "" : " " + nameID) +
+                             " is drawn without it");
+                  else if (!isDisposed()) {
                       picture_ = *picture;
                       updateNubo();
                   }

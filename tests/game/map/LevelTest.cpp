@@ -186,6 +186,30 @@ TEST_F(LevelTest, UnitsArePooledAndBadEntriesSkipped) {
     EXPECT_EQ(first.overlapArea->alpha(), 0);
 }
 
+TEST_F(LevelTest, AnEntryBeyondAnyMapIsLeftOutAndFieldsBeyondItsOwnAreIgnored) {
+    const struct {
+        std::string entry;
+        bool isPlaced;
+        std::string reported;
+    } cases[] = {
+        {"Hoser:3200:-3200", true, ""},
+        {"Hoser:1e300:10", false,
+         "leaves out the unit \"Hoser:1e300:10\": its position lies further out than any map reaches"},
+        {"Civilian:10:-3201", false,
+         "leaves out the unit \"Civilian:10:-3201\": its position lies further out than any map reaches"},
+        {"Hoser:10:10:5", true, "places the unit \"Hoser:10:10:5\" without its fields beyond the 3 it takes"},
+        {"Bomber:0:0:90", true, ""},
+        {"Bomber:0:0:90:1", true, "places the unit \"Bomber:0:0:90:1\" without its fields beyond the 4 it takes"},
+    };
+    for (const auto& [entry, isPlaced, reported] : cases) {
+        SCOPED_TRACE(entry);
+        buildLevels({wideLevel(entry)});
+        const std::string errors = errorsOf([&] { restartLevel(); });
+        EXPECT_EQ(room().units->placed.size(), isPlaced ? 1 : 0);
+        EXPECT_EQ(errors, reported.empty() ? "" : "content/stage.xml: the level record level0 " + reported + "\n");
+    }
+}
+
 TEST_F(LevelTest, ADragMovesTheMapWithinItsEdgesAndHoldsTheGame) {
     startLevel(wideLevel());
     press({700, 400});

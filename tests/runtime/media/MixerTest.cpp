@@ -108,8 +108,31 @@ TEST_F(MixerTest, RefusesWhatIsNoSoundAndOpensNoOtherFile) {
           TestMedia{.format = "flv", .soundCodec = "", .videoCodec = "flv"}.encode()})
         EXPECT_FALSE(Sound::decode(bytes)) << bytes.substr(0, 20);
 
-    // What a cut file's header promises does not count.
-    EXPECT_NEAR((*Sound::decode(whole.substr(0, whole.size() / 2)))->duration(), 0.5, 0.08);
+    // What a file that lost its last frames promises does not count.
+    EXPECT_NEAR((*Sound::decode(whole.substr(0, whole.size() * 9 / 10)))->duration(), 0.9, 0.08);
+}
+
+TEST_F(MixerTest, AFileThatLostMostOfItselfIsRefusedRatherThanPlayedAsAFragmentOrAsNoise) {
+    const std::string whole = mp3(4, tone).encode();
+    std::string noise(whole.size(), '\0');
+    for (std::size_t index = 0; index < noise.size(); ++index)
+        noise[index] = static_cast<char>(index * 2654435761u >> 13);
+    const std::string start = whole.substr(0, 3000);
+
+    const struct {
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {noise, "not a sound file"},
+        {start, "the sound is cut short: its header gives 4.05 seconds, and it holds 0.16 seconds"},
+        {start + noise, "the sound is cut short"},
+        {whole.substr(0, whole.size() / 2), "the sound is cut short"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const auto sound = Sound::decode(bytes);
+        ASSERT_FALSE(sound) << reason;
+        EXPECT_THAT(sound.reason(), testing::HasSubstr(reason));
+    }
 }
 
 TEST_F(MixerTest, AStartInTheMiddleLandsOnTheExactSample) {

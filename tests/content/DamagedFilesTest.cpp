@@ -1,0 +1,124 @@
+#include "drive/Driver.hpp"
+#include "runtime/core/Strings.hpp"
+#include "runtime/io/Files.hpp"
+#include "support/runtime/HeadlessTest.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <random>
+#include <sstream>
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+std::string randomBytes(std::size_t count) {
+    std::mt19937 generator(7);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator());
+    return bytes;
+}
+
+/// The checksum of a PNG's first chunk, its header, lies right after its 13 bytes.
+std::string withWrongChecksum(std::string png) {
+    png.at(29) ^= 0x55;
+    return png;
+}
+
+/// A copy of the shipped content, in which a player's copy of the game may have lost or damaged a file.
+class DamagedFilesTest : public testing::Test, public TestFolders {
+protected:
+    DamagedFilesTest() { fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive); }
+
+    std::string original(const std::string& file) const { return *readFile(builtContentRoot() + "/" + file); }
+
+    /// What went to standard error while the game started and ran the script.
+    std::string errorsOf(const TextMap& launchParams, const std::string& script) {
+        std::ostringstream output;
+        testing::internal::CaptureStderr();
+        {
+            Driver game(LaunchOptions{{content.path(), store.path()}, {800, 480}, launchParams}, output);
+            Result<> outcome = game.start();
+            if (outcome)
+                outcome = game.run(script);
+            EXPECT_TRUE(outcome) << outcome.reason();
+        }
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(DamagedFilesTest, EachIsNamedWithWhatIsDoneInstead) {
+    const TextMap examples{{"configURL", "content/examples/config.json"}};
+    const std::string level = "content/levels/map.xml";
+    struct Case {
+        std::string file;
+        /// Removes the file when there is none.
+        std::optional<std::string> bytes;
+        TextMap launchParams;
+        std::string script;
+        std::string fault;
+        std::string instead;
+    };
+    const Case cases[] = {
+        {"content/shared/images/splash.jpg",
+         randomBytes(200'000),
+         {},
+         "",
+         "neither a PNG nor a JPEG",
+         "the image backdrop shows nothing"},
+        {"content/examples/tile.png", withWrongChecksum(original("content/examples/tile.png")), examples, "",
+         "the PNG file is damaged", "the panel forest is drawn without it"},
+        {"content/examples/tile.png", std::nullopt, examples, "", "No such file",
+         "the panel forest is drawn without it"},
+        {"content/examples/ridge.jpg", original("content/examples/ridge.jpg").substr(0, 3000), examples, "",
+         "the JPEG file is damaged", "the images that preload it show nothing"},
+        {"shared/fonts/Kestrin_Display.svg",
+         std::nullopt,
+         {},
+         "",
+         "No such file",
+         "the texts in Kestrin_Display use a fallback font"},
+        {"content/shared/sounds/music-mix.mp3",
+         randomBytes(200'000),
+         {},
+         "",
+         "not a sound file",
+         "the sound MusicMix stays silent"},
+        {"content/shared/sounds/music-mix.mp3",
+         original("content/shared/sounds/music-mix.mp3").substr(0, 3000),
+         {},
+         "",
+         "the sound is cut short: its header gives 157.36 seconds, and it holds 0.16 seconds",
+         "the sound MusicMix stays silent"},
+        {level,
+         replaceAll(original(level), "_unitList=\"Hoser:545:235\"", "_unitList=\"Hoser:545:235 Civilian:1e300:100\""),
+         {},
+         "level 0 0",
+         "the level record record-0_0 leaves out the unit \"Civilian:1e300:100\"",
+         "its position lies further out than any map reaches"},
+        {level,
+         replaceAll(original(level), "_unitList=\"Hoser:545:235\"", "_unitList=\"Hoser:545:235:7\""),
+         {},
+         "level 0 0",
+         "the level record record-0_0 places the unit \"Hoser:545:235:7\"",
+         "without its fields beyond the 3 it takes"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file + ": " + each.fault);
+        const std::string path = content.pathOf(each.file);
+        if (each.bytes)
+            content.write(each.file, *each.bytes);
+        else
+            fs::remove(path);
+        EXPECT_THAT(errorsOf(each.launchParams, each.script),
+                    AllOf(HasSubstr(each.file + ": "), HasSubstr(each.fault), HasSubstr(each.instead)));
+        content.write(each.file, original(each.file));
+    }
+}
+
+} // namespace
+} // namespace kestrin
