@@ -12,9 +12,10 @@ foreach(file IN LISTS content_sources)
 endforeach()
 
 # The tree names its source, so that the editor proposes to save a changed file over the original that this copies.
-# An installed tree is no copy that a build replaces, and goes without it.
+# An installed tree is no copy that a build replaces, and goes without it. Nor is any other copy of this tree, which
+# carries the note along: the second line names the tree that the note is true of.
 set(source_note ${KESTRIN_CONTENT_DIR}/source-tree.txt)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-tree.txt CONTENT "${PROJECT_SOURCE_DIR}\n")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-tree.txt CONTENT "${PROJECT_SOURCE_DIR}\n${KESTRIN_CONTENT_DIR}\n")
 add_custom_command(
     OUTPUT ${source_note}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/source-tree.txt ${source_note}

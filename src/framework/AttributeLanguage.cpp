@@ -104,7 +104,8 @@ void addMask(const Instruction& instruction) {
     Clip& focus = instruction.focus;
     if (!focus.parent())
         return;
-    const auto mask = Library::getAsset(pieceOf(instruction.value, " ", 0));
+    const std::string id = pieceOf(instruction.value, " ", 0);
+    const auto mask = Library::getAsset(id);
     mask->mouseEnabled = false;
     mask->setCacheAsBitmap(true);
     placeMask(*mask, pieceOf(instruction.value, " ", 1));
@@ -116,6 +117,11 @@ void addMask(const Instruction& instruction) {
         mask->setMask(&focus);
     else
         focus.setMask(mask.get());
+    // It answers as long as it masks the focus, or is masked by it, from its place in the tree.
+    focus.holdMember(id, mask, [&focus](const Object& held) {
+        const auto& clip = static_cast<const DisplayObject&>(held);
+        return clip.parent() && (focus.mask() == &clip || clip.mask() == &focus);
+    });
 }
 
 void addTween(const Instruction& instruction) {

@@ -261,6 +261,39 @@ TEST_F(Builder, MasksAndAnchorsActAndGoWithTheirComponent) {
     EXPECT_EQ(ostrel::stageManager->items().size(), 1u);
 }
 
+TEST_F(Builder, TheFocusHoldsItsMaskByTheMasksIdUntilTheMaskGoes) {
+    const auto mask = [](NUBO& focus, const std::string& value) {
+        ostrel::parseXMLAttributes(focus, XmlElement("square-title", {{"MASK", value}}), std::nullopt,
+                                   ostrel::Pass::Self);
+    };
+    // what happens to the mask, and whether the focus then holds a mask by that id
+    const std::tuple<std::string, std::function<void(NUBO&)>, bool> cases[] = {
+        {"nothing", [](NUBO&) {}, true},
+        {"replaced by one of the same id", [&](NUBO& focus) { mask(focus, "square 1,1"); }, true},
+        {"removed", [](NUBO& focus) { focus.mask()->removeFromParent(); }, false},
+        {"replaced", [&](NUBO& focus) { mask(focus, "otherSquare"); }, false},
+        {"disposed with its component", [](NUBO& focus) { focus.refreshNubo(); }, false},
+    };
+    for (const auto& [change, act, isHeld] : cases) {
+        build(R"(<NUBO-stage><square-title MASK="square"/><square-letters MASK---="square"/></NUBO-stage>)");
+        const auto focus = share(&node("title"));
+        act(*focus);
+        if (isHeld) {
+            ASSERT_TRUE(focus->mask()) << change;
+            EXPECT_EQ(focus->member("square"), focus->mask()) << change;
+            // The clip has no name of its own.
+            EXPECT_EQ(focus->getField("square").value_or("(none)").toText(), "square") << change;
+        } else {
+            EXPECT_EQ(focus->member("square"), nullptr) << change;
+            EXPECT_FALSE(focus->hasField("square")) << change;
+        }
+    }
+    // Masked by the focus, the clip is held all the same.
+    const auto* held = dynamic_cast<const DisplayObject*>(node("letters").member("square"));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->mask(), &node("letters"));
+}
+
 TEST_F(Builder, ARefreshKeepsTheDepthAndAHiddenChildStaysHidden) {
     listen("log");
     build(R"(<NUBO-stage><NUBO-a PROPERTY-_signalList="a" PING="{x:0}|log:a"/><NUBO-b/><NUBO-c/></NUBO-stage>)");

@@ -1,6 +1,6 @@
 #include "drive/Driver.hpp"
+#include "drive/TemporaryStore.hpp"
 #include "runtime/core/Report.hpp"
-#include "runtime/io/TemporaryFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +18,7 @@ int fail(const std::string& reason) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const TemporaryFolder emptyStore;
-    LaunchOptions options{.runtime = {.storeFolder = emptyStore.path()}, .size = {800, 480}};
+    LaunchOptions options{.size = {800, 480}};
     std::string savesFolder;
     std::string scriptPath;
 
@@ -29,6 +28,10 @@ int main(int argc, char** argv) try {
     commandLine.addOperand(scriptPath, "A last word without \"=\" names the script, else read from standard input.");
     if (const auto exitCode = commandLine.parse(argc, argv))
         return *exitCode;
+    // Before the game starts any thread of its own.
+    std::optional<TemporaryStore> emptyStore;
+    if (options.runtime.storeFolder.empty())
+        options.runtime.storeFolder = emptyStore.emplace().path();
 
     std::ifstream file(scriptPath);
     if (!scriptPath.empty() && (!file || std::filesystem::is_directory(scriptPath)))

@@ -25,6 +25,10 @@ std::size_t Object::liveCount() {
 std::optional<Value> Object::getField(std::string_view name) const {
     if (const auto* field = findDeclared(name))
         return field->get();
+    if (const Object* object = member(name)) {
+        const Value label = object->getField("name").value_or(Value());
+        return label.toText().empty() ? Value(name) : label;
+    }
     if (const Value* value = added_.find(name))
         return *value;
     return std::nullopt;
@@ -32,10 +36,27 @@ std::optional<Value> Object::getField(std::string_view name) const {
 
 void Object::setField(std::string_view name, const Value& value) {
     const auto* field = findDeclared(name);
-    if (!field)
+    if (!field) {
+        std::erase_if(members_, [&](const HeldMember& held) { return held.name == name; });
         added_[name] = value;
-    else if (field->set)
+    } else if (field->set)
         field->set(value);
+}
+
+void Object::holdMember(std::string name, const std::shared_ptr<Object>& object,
+                        std::function<bool(const Object&)> isHeld) {
+    added_.erase(name);
+    std::erase_if(members_, [&](const HeldMember& held) { return held.name == name; });
+    members_.push_back({std::move(name), object, std::move(isHeld)});
+}
+
+Object* Object::member(std::string_view name) const {
+    const auto found = std::ranges::find(members_, name, &HeldMember::name);
+    if (found == members_.end())
+        return nullptr;
+    // A share that can be taken has another holder, who keeps the object once this one is let go.
+    const auto object = found->object.lock();
+    return object && (!found->isHeld || found->isHeld(*object)) ? object.get() : nullptr;
 }
 
 void Object::declareField(std::string name, double& member) {

@@ -24,6 +24,14 @@ public:
 
     bool hasField(std::string_view name) const { return getField(name).has_value(); }
 
+    /// Lets code and tools reach another object by a name of this one's, for as long as that object lives and
+    /// `isHeld` (given that object) says it still belongs here. As a field the member reads as that object's `name`
+    /// field, or as the member's own name where that is empty. Holding or setting the name again replaces it.
+    void holdMember(std::string name, const std::shared_ptr<Object>& object,
+                    std::function<bool(const Object&)> isHeld = {});
+    /// Null when no object is held by that name, or it has gone.
+    Object* member(std::string_view name) const;
+
     std::shared_ptr<const void> retain() const override { return weak_from_this().lock(); }
 
     /// How many objects exist, for finding leaks.
@@ -47,9 +55,16 @@ private:
         Setter set;
     };
 
+    struct HeldMember {
+        std::string name;
+        std::weak_ptr<Object> object;
+        std::function<bool(const Object&)> isHeld;
+    };
+
     const DeclaredField* findDeclared(std::string_view name) const;
 
     std::vector<DeclaredField> declared_;
+    std::vector<HeldMember> members_;
     Value added_;
 };
 

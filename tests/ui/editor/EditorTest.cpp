@@ -2,6 +2,7 @@
 
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/io/Installation.hpp"
 #include "ui/editor/panel/InspectorPanel.hpp"
 
 #include <gmock/gmock.h>
@@ -376,6 +377,8 @@ TEST_F(EditorTest, ADragEndsWhenAReselectionReplacesThePanel) {
 }
 
 TEST_F(EditorTest, TheDialogProposesToSaveOverTheOriginalOfTheBuiltFile) {
+    // The links stand for the tree that the build made, whose note names it; a copy's note would name another.
+    replaceFile(sourceTreeNote, KESTRIN_SOURCE_DIR "\n" + content.path() + '\n');
     pick("a");
     click("save_node");
     pick("inner");
