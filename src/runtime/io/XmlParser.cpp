@@ -175,7 +175,9 @@ Result<std::shared_ptr<XmlElement>> XmlElement::parse(std::string_view text) {
             return faultAt(source, source.size(), "expected exactly one outermost element");
         return readElement(*root);
     } catch (const rapidxml::parse_error& error) {
-        return faultAt(source, buffer.sourceOffset(error.where<char>()), error.what());
+        // At the end of the text, what the reader expected matters less than that the rest is missing.
+        const std::size_t offset = buffer.sourceOffset(error.where<char>());
+        return faultAt(source, offset, offset < source.size() ? std::string_view(error.what()) : endsEarly);
     }
 }
 

@@ -21,7 +21,9 @@ public:
 
 private:
     bool includesItself() const;
+    /// Null when the program is ending for want of the root layout.
     std::shared_ptr<XmlElement> readDocument(bool success, const std::string& data) const;
+    std::string inPlayersWords(std::string_view parseFault) const;
 
     std::unique_ptr<LoaderXML> loader_xml;
 };
