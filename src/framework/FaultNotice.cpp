@@ -20,7 +20,7 @@ constexpr Color ground = 0x0D1F24;
 constexpr Color ink = 0xF7ECD4;
 
 // Sizes on the reference screen of 800 x 480; the panel scales as the progress clip does.
-constexpr double panelWidth = 520;
+constexpr double panelWidth = 560;
 constexpr double margin = 28;
 constexpr double buttonWidth = 140;
 constexpr double buttonHeight = 44;
@@ -43,6 +43,11 @@ std::shared_ptr<TextField> label(double size, Color color) {
     text->setSelectable(false);
     text->mouseEnabled = false;
     return text;
+}
+
+/// A line may break after a "/", which would cut a file's name in two. A word joiner after each forbids that.
+std::string keepingPathsWhole(const std::string& text) {
+    return replaceAll(text, "/", "/\u2060");
 }
 
 void addAboveTheTree(const std::shared_ptr<FaultNotice>& notice) {
@@ -96,7 +101,7 @@ void FaultNotice::addLine(const std::string& line) {
     if (std::ranges::find(lines_, line) != lines_.end())
         return;
     lines_.push_back(line);
-    text_->setText("The game cannot go on.\n\n" + join(lines_, "\n"));
+    text_->setText(keepingPathsWhole("The game cannot go on.\n\n" + join(lines_, "\n")));
     if (stage())
         place();
 }
@@ -120,7 +125,9 @@ void FaultNotice::place() {
     box.drawRoundRect({0, 0, panelWidth, panelHeight}, 16, 16);
     box.endFill();
 
-    const double scale = std::min(width / 800, height / 480);
+    // As the layouts' ratio scale: an upright screen has room for larger print.
+    const double fitted = std::min(width / 800, height / 480) * (width > height ? 1 : 1.3);
+    const double scale = std::min(fitted, (width - 2 * margin) / panelWidth);
     panel_->setScale(scale);
     panel_->setPosition({std::round((width - panelWidth * scale) / 2), std::round((height - panelHeight * scale) / 2)});
 }
