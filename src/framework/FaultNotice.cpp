@@ -61,8 +61,8 @@ void addAboveTheTree(const std::shared_ptr<FaultNotice>& notice) {
 } // namespace
 
 FaultNotice::FaultNotice()
-    : shade_(addNew<Shape>()), panel_(addNew<Container>()), box_(panel_->addNew<Shape>()),
-      text_(label(textSize, ink)), quit_(panel_->addNew<Container>()) {
+    : shade_(addNew<Shape>()), panel_(addNew<Container>()), box_(panel_->addNew<Shape>()), text_(label(textSize, ink)),
+      quit_(panel_->addNew<Container>()) {
     name = "faultNotice";
     panel_->addChild(text_);
     text_->setWidth(panelWidth - 2 * margin);

@@ -310,7 +310,8 @@ TEST_F(Builder, ANestedLayoutThatCannotBeReadIsNamedToThePlayerWhoCanOnlyQuit) {
     content.write("content/cut.xml", "<NUBO-a>\n  <NUBO-b PARAM-x=\"1");
     content.write("content/damaged.xml", "<NUBO-a>\n<NUBO-b x=1/></NUBO-a>");
     content.write("content/ping.xml", R"(<NUBO-ping><NUBO_LOADER-on PARAM-_urlPath="content/pong.xml"/></NUBO-ping>)");
-    content.write("content/pong.xml", R"(<NUBO-pong><NUBO_LOADER-back PARAM-_urlPath="content/ping.xml"/></NUBO-pong>)");
+    content.write("content/pong.xml",
+                  R"(<NUBO-pong><NUBO_LOADER-back PARAM-_urlPath="content/ping.xml"/></NUBO-pong>)");
     listen("log");
     CaptureStderr();
     build(R"(<NUBO-stage>
@@ -328,11 +329,12 @@ TEST_F(Builder, ANestedLayoutThatCannotBeReadIsNamedToThePlayerWhoCanOnlyQuit) {
 
     auto* notice = findDownwards<FaultNotice>(stage(), anyObject);
     ASSERT_TRUE(notice);
-    EXPECT_THAT(notice->lines(), testing::UnorderedElementsAre(
-                                     "content/cut.xml ends early.", "content/damaged.xml is damaged at line 2, column 11.",
-                                     "content/lost.xml could not be read.",
-                                     "content/pong.xml loads content/ping.xml again, which makes a loop.",
-                                     "content/stage.xml loads itself."));
+    EXPECT_THAT(notice->lines(),
+                testing::UnorderedElementsAre("content/cut.xml ends early.",
+                                              "content/damaged.xml is damaged at line 2, column 11.",
+                                              "content/lost.xml could not be read.",
+                                              "content/pong.xml loads content/ping.xml again, which makes a loop.",
+                                              "content/stage.xml loads itself."));
     click({400, 30});
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_FALSE(runtime().exitCode());
