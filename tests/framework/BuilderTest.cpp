@@ -1,6 +1,8 @@
+#include "framework/FaultNotice.hpp"
 #include "loaders/LoaderXML.hpp"
 #include "runtime/core/Number.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "runtime/io/XmlElement.hpp"
 #include "support/ostrel/LayoutTest.hpp"
 #include "ui/core/NUBO_LOADER.hpp"
@@ -335,6 +337,42 @@ TEST_F(Builder, ReportsFilesThatAreBrokenOrIncludeThemselves) {
     EXPECT_THAT(reported, HasSubstr("content/stage.xml: the layout includes itself"));
     EXPECT_THAT(reported, HasSubstr("content/ping.xml: the template includes itself"));
     EXPECT_EQ(root().slot({0, 0})->fullname, "NUBO-new");
+}
+
+TEST_F(Builder, ANestedLayoutThatCannotBeReadIsNamedToThePlayerWhoCanOnlyQuit) {
+    content.write("content/cut.xml", "<NUBO-a>\n  <NUBO-b PARAM-x=\"1");
+    content.write("content/damaged.xml", "<NUBO-a>\n<NUBO-b x=1/></NUBO-a>");
+    content.write("content/ping.xml", R"(<NUBO-ping><NUBO_LOADER-on PARAM-_urlPath="content/pong.xml"/></NUBO-ping>)");
+    content.write("content/pong.xml",
+                  R"(<NUBO-pong><NUBO_LOADER-back PARAM-_urlPath="content/ping.xml"/></NUBO-pong>)");
+    listen("log");
+    CaptureStderr();
+    build(R"(<NUBO-stage>
+               <TABLET-below PARAM-_width="800" PARAM-_height="480" CLICK_DISPATCH="log:below"/>
+               <NUBO_LOADER-cut PARAM-_urlPath="content/cut.xml"/>
+               <NUBO_LOADER-damaged PARAM-_urlPath="content/damaged.xml"/>
+               <NUBO_LOADER-lost PARAM-_urlPath="content/lost.xml"/>
+               <NUBO_LOADER-ping PARAM-_urlPath="content/ping.xml"/>
+               <NUBO_LOADER-self PARAM-_urlPath="content/stage.xml"/>
+             </NUBO-stage>)");
+    const std::string reported = GetCapturedStderr();
+    EXPECT_THAT(reported, HasSubstr("content/cut.xml: line 2, column 21: ends early"));
+    EXPECT_THAT(reported, HasSubstr("content/ping.xml: the layout includes itself, through content/pong.xml"));
+    EXPECT_EQ(node("cut").slot(0)->fullname, "NUBO-new");
+
+    auto* notice = findDownwards<FaultNotice>(stage(), anyObject);
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->lines(),
+                testing::UnorderedElementsAre("content/cut.xml ends early.",
+                                              "content/damaged.xml is damaged at line 2, column 11.",
+                                              "content/lost.xml could not be read.",
+                                              "content/pong.xml loads content/ping.xml again, which makes a loop.",
+                                              "content/stage.xml loads itself."));
+    click({400, 30});
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(runtime().exitCode());
+    click(*findDownwards(*notice, [](const DisplayObject& object) { return object.name == "quit"; }));
+    EXPECT_EQ(runtime().exitCode(), 1);
 }
 
 TEST_F(Builder, TheFirstLibraryWithAnIdWinsAndABrokenOneIsSkipped) {

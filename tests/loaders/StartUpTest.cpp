@@ -12,6 +12,7 @@
 #include "ui/core/NUBO.hpp"
 #include "utils/PreloadStuff.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace kestrin {
@@ -91,6 +92,31 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
     }
     config["assets_filename"] = "missing";
     expectStop(config.toJson(), "NUBO_LOADER", {});
+}
+
+TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanMakeIt) {
+    const std::tuple<std::string, TextMap, std::string> cases[] = {
+        {"<NUBO-stage>\n  <NUBO-a PARAM-x='1", {}, "stage.xml ends early."},
+        {"<NUBO-stage>\n  <NUBO-a/>\n</NUBO-a>", {}, "stage.xml is damaged at line 3, column 9."},
+        {"", {}, "stage.xml could not be read."},
+        {"", {{"isDebugMode", "true"}}, ""},
+    };
+    for (const auto& [layout, launchParams, shown] : cases) {
+        if (layout.empty())
+            std::filesystem::remove(content.pathOf("stage.xml"));
+        else
+            content.write("stage.xml", layout);
+        launch(launchParams);
+        const auto errors = std::exchange(host().shownErrors, {});
+        if (shown.empty()) {
+            EXPECT_TRUE(isUp()) << "a missing root layout in debug mode";
+            EXPECT_FALSE(runtime().exitCode());
+            continue;
+        }
+        EXPECT_FALSE(isUp()) << shown;
+        EXPECT_EQ(runtime().exitCode(), 1) << shown;
+        EXPECT_THAT(errors, ElementsAre("The game cannot start.\n\n" + shown));
+    }
 }
 
 TEST_F(StartUpTest, AConfigurationThatCannotBeReadNamesWhereItWasLookedFor) {

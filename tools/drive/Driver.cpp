@@ -51,6 +51,9 @@ Result<> Driver::run(std::istream& script) {
         try {
             if (!text.empty() && !text.starts_with('#'))
                 runCommand(*this, text);
+            // The rest of the script would drive a game that has ended.
+            if (const auto exitCode = runtime().exitCode())
+                throw ScriptError("the game quit with status " + std::to_string(*exitCode));
         } catch (const ScriptError& error) {
             return Failure{"line " + std::to_string(number) + ": " + std::string(text) + ": " + error.what()};
         }

@@ -23,9 +23,13 @@ public:
 
     explicit XmlElement(std::string name, std::vector<XmlAttribute> attributes = {});
 
-    /// Gives the root element, or the line and column of the first fault. Comments, declarations and blanks between
-    /// elements are skipped. Each tab and line break written in an attribute value reads as a blank, as in any XML;
-    /// written as a character reference it stays.
+    /// What a fault is called when the text stops before its elements do, as in a file cut short.
+    static constexpr std::string_view endsEarly = "ends early";
+
+    /// Gives the root element, or the line and column of the first fault and what it is: "line 12, column 30:
+    /// expected >", or "line 9, column 2: ends early". Comments, declarations and blanks between elements are skipped.
+    /// Each tab and line break written in an attribute value reads as a blank, as in any XML; written as a character
+    /// reference it stays.
     static Result<std::shared_ptr<XmlElement>> parse(std::string_view text);
 
     /// The setters trust their callers, so test a name that a user typed.

@@ -171,11 +171,16 @@ Result<std::shared_ptr<XmlElement>> XmlElement::parse(std::string_view text) {
         const auto document = std::make_unique<rapidxml::xml_document<>>();
         document->parse<rapidxml::parse_validate_closing_tags | rapidxml::parse_no_string_terminators>(buffer.data());
         const auto* root = document->first_node();
-        if (!root || root->type() != rapidxml::node_element || root->next_sibling())
+        // Nothing but blanks and comments, as in a file cut short before its first element.
+        if (!root)
+            return faultAt(source, source.size(), endsEarly);
+        if (root->type() != rapidxml::node_element || root->next_sibling())
             return faultAt(source, source.size(), "expected exactly one outermost element");
         return readElement(*root);
     } catch (const rapidxml::parse_error& error) {
-        return faultAt(source, buffer.sourceOffset(error.where<char>()), error.what());
+        // At the end of the text, what the reader expected matters less than that the rest is missing.
+        const std::size_t offset = buffer.sourceOffset(error.where<char>());
+        return faultAt(source, offset, offset < source.size() ? std::string_view(error.what()) : endsEarly);
     }
 }
 

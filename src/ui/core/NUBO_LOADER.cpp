@@ -1,6 +1,8 @@
 #include "ui/core/NUBO_LOADER.hpp"
 
+#include "framework/FaultNotice.hpp"
 #include "framework/ostrel.hpp"
+#include "loaders/LoaderOstrel.hpp"
 #include "loaders/LoaderXML.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/io/XmlElement.hpp"
@@ -21,7 +23,11 @@ void NUBO_LOADER::initNubo() {
     if (_urlPath.empty() || isLoaded || isDisposed())
         return;
     if (includesItself()) {
-        report(_urlPath + ": the layout includes itself");
+        // The file that holds this loader is the one that closes the loop.
+        const std::string& closer = xml_filename.empty() ? _urlPath : xml_filename;
+        report(_urlPath + ": the layout includes itself" + (closer == _urlPath ? "" : ", through " + closer));
+        FaultNotice::show(closer == _urlPath ? closer + " loads itself."
+                                             : closer + " loads " + _urlPath + " again, which makes a loop.");
         return;
     }
     loader_xml = std::make_unique<LoaderXML>(
@@ -43,6 +49,8 @@ void NUBO_LOADER::startBuild(bool success, const std::string& data) {
     isLoaded = true;
     const auto kept = ostrel::layoutDocuments.find(_urlPath);
     xml_root = xml_loaded = kept != ostrel::layoutDocuments.end() ? kept->second : readDocument(success, data);
+    if (!xml_loaded)
+        return;
     if (ostrel::isDebugMode)
         ostrel::layoutDocuments[_urlPath] = xml_loaded;
     xml_filename = _urlPath;
@@ -58,18 +66,37 @@ void NUBO_LOADER::startBuild(bool success, const std::string& data) {
 }
 
 std::shared_ptr<XmlElement> NUBO_LOADER::readDocument(bool success, const std::string& data) const {
+    // In the player's words; none for a file that is missing in debug mode, which the editor can make.
+    std::string fault;
     if (!success) {
         report(loader_xml ? loader_xml->failureReason() : _urlPath + ": not found");
+        if (!ostrel::isDebugMode)
+            fault = _urlPath + " could not be read.";
     } else if (const auto document = XmlElement::parse(data)) {
         return *document;
     } else {
         report(ostrel::relative_path + _urlPath + ": " + document.reason());
+        fault = inPlayersWords(document.reason());
     }
     debug("*", "1");
     debug("*", "NUBO_LOADER.startBuild()");
     debug("*", "  > ERROR: " + _urlPath + " not found");
     debug("*", "  > Creating new xml file and child node..");
+    // Without the root layout there is nothing to show, unless the editor is there to make it.
+    if (!fault.empty() && this == ostrel::rootNubo.get() && !ostrel::isDebugMode) {
+        LoaderOstrel::stop(fault);
+        return nullptr;
+    }
+    if (!fault.empty())
+        FaultNotice::show(fault);
     return std::make_shared<XmlElement>("NUBO-new");
+}
+
+std::string NUBO_LOADER::inPlayersWords(std::string_view parseFault) const {
+    // A parse fault is "line L, column C: what".
+    if (parseFault.ends_with(XmlElement::endsEarly))
+        return _urlPath + " ends early.";
+    return _urlPath + " is damaged at " + std::string(parseFault.substr(0, parseFault.find(": "))) + ".";
 }
 
 void NUBO_LOADER::refreshNubo(bool self, int index) {

@@ -21,7 +21,10 @@ public:
 
 private:
     bool includesItself() const;
+    /// A file that cannot be read is reported, and the player is told; it gives an empty element, or null when the
+    /// program is ending for want of the root layout.
     std::shared_ptr<XmlElement> readDocument(bool success, const std::string& data) const;
+    std::string inPlayersWords(std::string_view parseFault) const;
 
     std::unique_ptr<LoaderXML> loader_xml;
 };
