@@ -93,12 +93,10 @@ void Voice::followStream(std::span<float> samples, SampleTime time, SampleTime l
         const SampleTime place = first_ + (at - startAt);
         const SampleTime ready = stream_->playable();
         isWaiting_ = isWaiting_ ? ready < place + stream_->buffer() : ready <= place;
-        if (isWaiting_ && stream_->hasEnded()) {
-            // The sound never came whole. What had come has been heard, and the voice falls silent without an end.
-            stopAt_ = std::min(stopAt_, at);
-            return;
-        }
         if (isWaiting_) {
+            // A sound that never came whole waits until it is stopped, having played what had come.
+            if (stream_->hasEnded())
+                rest();
             startAt_ = startAt + (end - at);
             return;
         }
