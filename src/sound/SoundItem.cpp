@@ -33,9 +33,14 @@ void SoundItem::load(const std::string& address, double bufferTime, std::shared_
         return;
     }
     stream_ = std::make_shared<SoundStream>(toSampleTime(bufferTime / millisecondsPerSecond));
+    // A playback of the stream goes on with the whole sound, or ends without it, even after the item has gone.
+    auto done = [stream = stream_, loaded = whileAlive(std::bind_front(&SoundItem::onLoaded, this))](
+                    Result<std::shared_ptr<Sound>> sound) mutable {
+        stream->finish(sound ? *sound : nullptr);
+        loaded(std::move(sound));
+    };
     Fetcher::current().fetchDecoded<std::shared_ptr<Sound>>(
-        address, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
-        whileAlive(std::bind_front(&SoundItem::onLoaded, this)),
+        address, [](std::string bytes) { return Sound::decode(std::move(bytes)); }, std::move(done),
         whileAlive(std::bind_front(&SoundItem::onLoadProgress, this)),
         [stream = stream_](std::string_view soFar) { stream->arrive(soFar); });
 }
@@ -152,8 +157,7 @@ void SoundItem::onLoadProgress(std::size_t loadedBytes, std::size_t totalBytes) 
 }
 
 void SoundItem::onLoaded(Result<std::shared_ptr<Sound>> sound) {
-    // A playback of the stream goes on with the whole sound, or falls silent without it.
-    std::exchange(stream_, nullptr)->finish(sound ? *sound : nullptr);
+    stream_ = nullptr;
     if (!sound) {
         report(sound.reason());
         stop();

@@ -33,8 +33,8 @@ public:
 
     /// The sound begins at the next commit.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, const PlayOptions& options = {});
-    /// Plays a sound as far as it has arrived, waiting for more whenever it catches up. It ends only once the whole
-    /// sound has come; if it never comes, the channel waits in silence until it is stopped.
+    /// Plays a sound as far as it has arrived, waiting for more whenever it catches up. Its length is known once the
+    /// whole sound has come; if that never happens, it ends where what had come ends.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const SoundStream> stream, const PlayOptions& options = {});
 
     /// Call at the end of every frame and before sleeping: the starts, stops and volume changes since the last call

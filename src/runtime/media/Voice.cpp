@@ -93,10 +93,14 @@ void Voice::followStream(std::span<float> samples, SampleTime time, SampleTime l
         const SampleTime place = first_ + (at - startAt);
         const SampleTime ready = stream_->playable();
         isWaiting_ = isWaiting_ ? ready < place + stream_->buffer() : ready <= place;
+        if (isWaiting_ && stream_->hasEnded()) {
+            // It never came whole, so it ends where what had come ends.
+            rest();
+            runLength_ = place - first_;
+            length_ = place - first_;
+            return;
+        }
         if (isWaiting_) {
-            // A sound that never came whole waits until it is stopped, having played what had come.
-            if (stream_->hasEnded())
-                rest();
             startAt_ = startAt + (end - at);
             return;
         }

@@ -17,7 +17,8 @@ public:
     /// Plays `runs` times from `first` to the sound's end.
     Voice(std::shared_ptr<const Sound> sound, SampleTime first, int runs);
     /// Plays a sound as it arrives. Whenever it has caught up with what has come it fades out and waits for the
-    /// stream's buffer, and its place stands still meanwhile. Its length is unknown until the whole sound has come.
+    /// stream's buffer, and its place stands still meanwhile. Its length is unknown until the whole sound has come, or
+    /// until it is clear that it never will.
     Voice(std::shared_ptr<const SoundStream> stream, SampleTime first, int runs);
     ~Voice();
 

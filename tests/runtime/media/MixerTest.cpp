@@ -333,12 +333,14 @@ TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWitho
     EXPECT_FALSE(mixer.isPlaying());
 }
 
-TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffFallsSilentWhereItWas) {
+TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
     const std::string bytes = mp3(4, sweep).encode();
     folder.write("cut.mp3", bytes);
     server.holdBack("cut.mp3", bytes.size() / 2);
     const auto stream = fetchStream("cut.mp3", 0.5);
     const auto channel = mixer.play(stream);
+    int completions = 0;
+    channel->completed.connect([&] { ++completions; });
     ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == bytes.size() / 2; }));
     listen(0.5);
 
@@ -349,6 +351,8 @@ TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffFallsSilentWhereItWas) {
     EXPECT_EQ(toSampleTime(channel->position()), stream->playable());
     EXPECT_THAT(std::vector(heard.begin() + stream->playable() - toSampleTime(0.5), heard.end()), Each(0));
     EXPECT_LT(largestStep(heard), 0.07);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(mixer.isPlaying());
 }
 
 } // namespace
