@@ -36,7 +36,7 @@ void SoundStream::arrive(std::string_view soFar) {
 void SoundStream::measure(std::string_view part) {
     measuredBytes_ = part.size();
     // Not a sound yet, or never: only the whole file decides.
-    const auto sound = Sound::decode(std::string(part));
+    const auto sound = Sound::decodeBeginning(std::string(part));
     if (!sound)
         return;
     startTime_ = (*sound)->startTime();
