@@ -1,19 +1,6 @@
 #include "runtime/media/ArrivingBytes.hpp"
 
-#include <algorithm>
-
 namespace kestrin {
-
-namespace {
-
-/// A server may announce any size; only what it sends is kept.
-constexpr std::size_t largestReservation = std::size_t{16} << 20;
-
-} // namespace
-
-ArrivingBytes::ArrivingBytes(std::size_t expected) {
-    bytes_.reserve(std::min(expected, largestReservation));
-}
 
 void ArrivingBytes::append(std::string_view bytes) {
     const std::lock_guard lock(mutex_);

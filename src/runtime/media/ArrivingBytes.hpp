@@ -10,9 +10,6 @@ namespace kestrin {
 /// The bytes of a file that is still arriving: one thread adds to them while others read what is there.
 class ArrivingBytes {
 public:
-    /// Makes room for that many, so that adding them moves nothing. 0 when the size is unknown.
-    explicit ArrivingBytes(std::size_t expected = 0);
-
     void append(std::string_view bytes);
 
     std::size_t size() const;

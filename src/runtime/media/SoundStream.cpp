@@ -20,8 +20,7 @@ std::size_t measuringStep(std::size_t measured) {
 
 } // namespace
 
-SoundStream::SoundStream(SampleTime buffer, std::size_t expectedBytes)
-    : bytes_(std::make_shared<ArrivingBytes>(expectedBytes)), buffer_(buffer) {}
+SoundStream::SoundStream(SampleTime buffer) : bytes_(std::make_shared<ArrivingBytes>()), buffer_(buffer) {}
 
 void SoundStream::arrive(std::string_view soFar) {
     const std::size_t known = bytes_->size();

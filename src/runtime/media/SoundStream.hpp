@@ -17,7 +17,7 @@ class Sound;
 class SoundStream {
 public:
     /// A play waits until `buffer` of sound lies ahead of it, whenever it has caught up with what has come.
-    explicit SoundStream(SampleTime buffer, std::size_t expectedBytes = 0);
+    explicit SoundStream(SampleTime buffer);
 
     /// On the transferring thread, with all the bytes so far.
     void arrive(std::string_view soFar);
