@@ -1,10 +1,12 @@
 #include "sound/SoundItem.hpp"
 
 #include "events/SoundManagerEvent.hpp"
+#include "runtime/core/EventLoop.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/io/Fetcher.hpp"
 #include "runtime/media/Mixer.hpp"
 #include "runtime/media/Sound.hpp"
+#include "runtime/media/SoundStream.hpp"
 #include "runtime/media/Volume.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -24,16 +26,27 @@ SoundItem::SoundItem(std::string name, std::shared_ptr<const Sound> sound, bool 
         "volume", [this] { return Value(volume_); }, [this](const Value& value) { setVolume(value.toNumber()); });
 }
 
-void SoundItem::load(const std::string& address) {
-    isLoading_ = true;
+void SoundItem::load(const std::string& address, double bufferTime, std::shared_ptr<const Sound> fetchedAlready) {
+    if (fetchedAlready) {
+        sound_ = std::move(fetchedAlready);
+        EventLoop::current().post(whileAlive([this] { announceLoaded(); }));
+        return;
+    }
+    stream_ = std::make_shared<SoundStream>(toSampleTime(bufferTime / millisecondsPerSecond));
+    // A playback of the stream goes on with the whole sound, or ends without it, even after the item has gone.
+    auto done = [stream = stream_, loaded = whileAlive(std::bind_front(&SoundItem::onLoaded, this))](
+                    Result<std::shared_ptr<Sound>> sound) mutable {
+        stream->finish(sound ? *sound : nullptr);
+        loaded(std::move(sound));
+    };
     Fetcher::current().fetchDecoded<std::shared_ptr<Sound>>(
-        address, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
-        whileAlive(std::bind_front(&SoundItem::onLoaded, this)),
-        whileAlive(std::bind_front(&SoundItem::onLoadProgress, this)));
+        address, [](std::string bytes) { return Sound::decode(std::move(bytes)); }, std::move(done),
+        whileAlive(std::bind_front(&SoundItem::onLoadProgress, this)),
+        [stream = stream_](std::string_view soFar) { stream->arrive(soFar); });
 }
 
 void SoundItem::play(double startTime, int loops, double volume, bool resumeFade) {
-    if (!paused_ || !(sound_ || isLoading_))
+    if (!paused_ || !(sound_ || stream_))
         return;
     setVolume(volume);
     savedVolume_ = volume_;
@@ -110,9 +123,13 @@ double SoundItem::duration() const {
 }
 
 void SoundItem::startChannel() {
-    if (!sound_)
+    const PlayOptions options{position_ / millisecondsPerSecond, loops_, volume_};
+    if (sound_)
+        channel_ = Mixer::current().play(sound_, options);
+    else if (stream_)
+        channel_ = Mixer::current().play(stream_, options);
+    else
         return;
-    channel_ = Mixer::current().play(sound_, {position_ / millisecondsPerSecond, loops_, volume_});
     channel_->completed.connect(this, &SoundItem::onPlayComplete);
 }
 
@@ -128,14 +145,19 @@ void SoundItem::onPlayComplete() {
 
 void SoundItem::onLoadProgress(std::size_t loadedBytes, std::size_t totalBytes) {
     // The last step is announced with the duration, which only the whole file tells.
-    if (loadedBytes < totalBytes) {
-        const int percent = roundToInt(100.0 * double(loadedBytes) / double(totalBytes));
-        loadEvents.emit({SoundManagerEvent::SOUND_ITEM_LOAD_PROGRESS, share(this), 0, percent});
-    }
+    if (loadedBytes >= totalBytes || !stream_)
+        return;
+    const int percent = roundToInt(100.0 * double(loadedBytes) / double(totalBytes));
+    // The whole lasts as long as its bytes take at the rate of the part that has been measured.
+    const auto [measuredBytes, measuredLength] = stream_->measured();
+    const double estimate =
+        measuredLength > 0 ? double(totalBytes) / (double(measuredBytes) / (toSeconds(measuredLength) * 1000)) * 0.001
+                           : 0;
+    loadEvents.emit({SoundManagerEvent::SOUND_ITEM_LOAD_PROGRESS, share(this), estimate, percent});
 }
 
 void SoundItem::onLoaded(Result<std::shared_ptr<Sound>> sound) {
-    isLoading_ = false;
+    stream_ = nullptr;
     if (!sound) {
         report(sound.reason());
         stop();
@@ -143,8 +165,10 @@ void SoundItem::onLoaded(Result<std::shared_ptr<Sound>> sound) {
         return;
     }
     sound_ = *sound;
-    if (!paused_)
-        startChannel();
+    announceLoaded();
+}
+
+void SoundItem::announceLoaded() {
     loadEvents.emit({SoundManagerEvent::SOUND_ITEM_LOAD_PROGRESS, share(this), sound_->duration(), 100});
     loadEvents.emit({SoundManagerEvent::SOUND_ITEM_LOAD_COMPLETE, share(this), sound_->duration()});
 }

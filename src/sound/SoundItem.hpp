@@ -7,6 +7,7 @@ namespace kestrin {
 
 class Sound;
 class SoundChannel;
+class SoundStream;
 class Tween;
 struct SoundManagerEvent;
 
@@ -16,8 +17,10 @@ public:
     /// Without a sound, it waits for `load`.
     SoundItem(std::string name, std::shared_ptr<const Sound> sound, bool muted);
 
-    /// A play before the sound has arrived begins when it does.
-    void load(const std::string& address);
+    /// Starts loading at once. A play asked for before `bufferTime` milliseconds of it have arrived begins when they
+    /// have, and one that catches up with the data waits for that much more. A sound that came already is only
+    /// announced, a moment later.
+    void load(const std::string& address, double bufferTime, std::shared_ptr<const Sound> fetchedAlready = nullptr);
 
     /// A start time of 0 plays on from `position`. Does nothing while it is playing.
     void play(double startTime = 0, int loops = 0, double volume = 1, bool resumeFade = true);
@@ -58,16 +61,18 @@ private:
     void onPlayComplete();
     void onLoadProgress(std::size_t loadedBytes, std::size_t totalBytes);
     void onLoaded(Result<std::shared_ptr<Sound>> sound);
+    void announceLoaded();
 
     std::string name_;
     std::shared_ptr<const Sound> sound_;
+    /// While the sound is arriving.
+    std::shared_ptr<SoundStream> stream_;
     std::shared_ptr<SoundChannel> channel_;
     std::shared_ptr<Tween> fadeTween_;
     int position_ = 0;
     double startTime_ = 0;
     int loops_ = 0;
     bool paused_ = true;
-    bool isLoading_ = false;
     bool muted_;
     double volume_;
     double savedVolume_;

@@ -1,6 +1,7 @@
 #include "sound/SoundManager.hpp"
 
 #include "framework/ostrel.hpp"
+#include "runtime/io/LoadQueue.hpp"
 #include "sound/SoundItem.hpp"
 
 #include <algorithm>
@@ -27,12 +28,15 @@ bool SoundManager::addLibrarySound(const SoundClass& soundClass, const std::stri
     return !getSoundItem(name) && addPreloadedSound(soundClass(), name);
 }
 
-bool SoundManager::addExternalSound(const std::string& address, const std::string& name) {
+bool SoundManager::addExternalSound(const std::string& address, const std::string& name, double bufferTime,
+                                    bool /*checkPolicyFile*/) {
     if (getSoundItem(name))
         return false;
     const auto item = std::make_shared<SoundItem>(name, nullptr, areAllMuted_);
-    item->loadEvents.connect(this, &SoundManager::sendOn);
-    item->load(address);
+    item->loadEvents.connect(this, &SoundManager::onLoadEvent);
+    _tempExternalSoundItem = item;
+    // With content from a web server the start-up has fetched the same file a moment ago.
+    item->load(address, bufferTime, ostrel::queueLoader ? ostrel::queueLoader->sound(address) : nullptr);
     enlist(item);
     return true;
 }
@@ -169,6 +173,17 @@ void SoundManager::enlist(const std::shared_ptr<SoundItem>& item) {
 
 void SoundManager::sendOn(const SoundManagerEvent& event) {
     events.emit(event);
+}
+
+void SoundManager::onLoadEvent(SoundManagerEvent event) {
+    if (event.type == SoundManagerEvent::SOUND_ITEM_LOAD_PROGRESS) {
+        event.soundItem = _tempExternalSoundItem;
+    } else {
+        // The completion still names it, and a listener may register the next.
+        event.soundItem = event.type == SoundManagerEvent::SOUND_ITEM_LOAD_COMPLETE ? _tempExternalSoundItem : nullptr;
+        _tempExternalSoundItem = nullptr;
+    }
+    sendOn(event);
 }
 
 void SoundManager::onFadeComplete(const SoundManagerEvent& event) {

@@ -20,7 +20,11 @@ public:
 
     // Each gives false, and changes nothing, when the name is taken.
     bool addLibrarySound(const SoundClass& soundClass, const std::string& name);
-    bool addExternalSound(const std::string& address, const std::string& name);
+    /// Streams the sound from the address: see SoundItem::load. Whether the server allows reading a sound's data
+    /// needs no asking here, so `checkPolicyFile` changes nothing. A sound that the main preload queue has already
+    /// fetched from the same address is taken from there.
+    bool addExternalSound(const std::string& address, const std::string& name, double bufferTime = 1000,
+                          bool checkPolicyFile = false);
     bool addPreloadedSound(std::shared_ptr<const Sound> sound, const std::string& name);
 
     void removeSound(std::string_view name);
@@ -51,6 +55,9 @@ public:
     /// In order of registration.
     const std::vector<std::shared_ptr<SoundItem>>& sounds() const { return sounds_; }
     bool areAllMuted() const { return areAllMuted_; }
+    /// The sound most recently registered from an address, until a load from an address fails or completes. The
+    /// load events carry it, whichever sound they come from.
+    const std::shared_ptr<SoundItem>& tempExternalSoundItem() const { return _tempExternalSoundItem; }
 
     Signal<const SoundManagerEvent&> events;
 
@@ -59,12 +66,14 @@ private:
 
     void enlist(const std::shared_ptr<SoundItem>& item);
     void sendOn(const SoundManagerEvent& event);
+    void onLoadEvent(SoundManagerEvent event);
     void onFadeComplete(const SoundManagerEvent& event);
     /// Listeners may add and remove sounds while all are being walked.
     std::vector<std::shared_ptr<SoundItem>> snapshot() const { return sounds_; }
 
     std::vector<std::shared_ptr<SoundItem>> sounds_;
     bool areAllMuted_ = false;
+    std::shared_ptr<SoundItem> _tempExternalSoundItem;
 };
 
 } // namespace kestrin

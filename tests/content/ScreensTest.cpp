@@ -6,12 +6,14 @@
 #include "runtime/io/XmlElement.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 #include "ui/core/NUBO.hpp"
 #include "ui/core/TextComponent.hpp"
 #include "utils/Debugger.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <map>
 #include <sstream>
 
 namespace kestrin {
@@ -340,6 +342,19 @@ TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
     expectAtRestInAMenu();
     play("click card-0_0\nwait 3\nclick backButton");
     expectAtRestInAMenu();
+}
+
+TEST_F(ScreensTest, FromAWebServerEachSoundIsFetchedOnce) {
+    const LoopbackServer server(builtContentRoot());
+    start({}, server.url());
+    std::map<std::string, int> fetches;
+    for (const auto& [method, target] : server.requests()) {
+        if (method == "GET" && target.ends_with(".mp3"))
+            ++fetches[target];
+    }
+    EXPECT_EQ(fetches.size(), 14u);
+    for (const auto& [target, count] : fetches)
+        EXPECT_EQ(count, 1) << target;
 }
 
 TEST_F(ScreensTest, ALevelThatLoadsWhileThePlayerIsAwayStartsPaused) {

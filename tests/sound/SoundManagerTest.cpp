@@ -1,19 +1,23 @@
 #include "sound/SoundManager.hpp"
 
 #include "framework/ostrel.hpp"
+#include "runtime/io/LoadQueue.hpp"
 #include "runtime/media/Mixer.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "sound/SoundItem.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 #include "support/runtime/TestMedia.hpp"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace kestrin {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 constexpr double twoFrames = 35;
 
@@ -152,20 +156,28 @@ TEST_F(SoundManagerTest, AFadeEndsWithAStopOrAnotherFade) {
     EXPECT_EQ(manager.getSoundVolume("b"), 0.5);
 }
 
-TEST_F(SoundManagerTest, LoadsReportTheirOwnItemAndAnEarlyPlayWaitsForThem) {
+TEST_F(SoundManagerTest, LoadEventsCarryTheLatestAddressSoundUntilALoadEndsAndAnEarlyPlayWaits) {
     content.write("good.wav", TestMedia{.seconds = 2}.encode());
     manager.addExternalSound("missing.mp3", "x");
     manager.addExternalSound("good.wav", "y");
+    EXPECT_EQ(manager.tempExternalSoundItem(), manager.getSoundItem("y"));
     manager.playSound("x");
     manager.playSound("y");
     heard.clear();
 
     wait(1);
-    EXPECT_THAT(heard,
-                ElementsAre("sound.item.load.error", "sound.item.load.progress y", "sound.item.load.complete y"));
+    // The error ends a load first, and so the other is announced without a sound.
+    EXPECT_THAT(heard, ElementsAre("sound.item.load.error", "sound.item.load.progress", "sound.item.load.complete"));
     EXPECT_EQ(lastEvent.duration, 2);
     EXPECT_EQ(playing(), "y");
     EXPECT_NEAR(manager.getSoundPosition("y"), 1000, twoFrames);
+
+    manager.addExternalSound("good.wav", "z");
+    heard.clear();
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("sound.item.load.progress z", "sound.item.load.complete z"));
+    EXPECT_EQ(lastEvent.percent, 0);
+    EXPECT_EQ(manager.tempExternalSoundItem(), nullptr);
 }
 
 TEST_F(SoundManagerTest, RemovingAllLetsSoundsPlayOutAndForgetsLoads) {
@@ -177,6 +189,114 @@ TEST_F(SoundManagerTest, RemovingAllLetsSoundsPlayOutAndForgetsLoads) {
     EXPECT_TRUE(Mixer::current().isPlaying());
     wait(2);
     EXPECT_THAT(heard, ElementsAre("removed.all"));
+}
+
+struct ServedContent {
+    TempDir folder;
+    LoopbackServer server{folder.path()};
+};
+
+/// Content from a web server, which sends it as slowly as the test likes.
+class AddressSoundTest : public ServedContent, public HeadlessTest, public Trackable {
+protected:
+    AddressSoundTest() : HeadlessTest(server.url()) {
+        manager.events.connect(this, [this](const SoundManagerEvent& event) {
+            heard.push_back(std::string(event.type) + (event.soundItem ? " " + event.soundItem->name() : ""));
+            events.push_back(event);
+        });
+    }
+
+    ~AddressSoundTest() override {
+        server.release(true);
+        manager.removeAllSounds();
+        ostrel::queueLoader = nullptr;
+    }
+
+    /// Runs frames while real time passes for the transfers, until the condition holds; false after ten seconds.
+    bool playUntil(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+            runFramesBesideLoads();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    }
+
+    std::size_t requestsFor(const std::string& target) const {
+        return std::ranges::count(server.requests(), target, &LoopbackServer::Request::target);
+    }
+
+    SoundManager& manager = SoundManager::getInstance();
+    const std::string fourSeconds = TestMedia{.format = "mp3", .soundCodec = "libmp3lame", .seconds = 4}.encode();
+    std::vector<std::string> heard;
+    std::vector<SoundManagerEvent> events;
+};
+
+TEST_F(AddressSoundTest, ASoundPlaysWhileItArrivesAndWaitsWhenItCatchesUp) {
+    folder.write("slow.mp3", fourSeconds);
+    server.holdBack("slow.mp3", fourSeconds.size() * 2 / 5);
+    manager.addExternalSound("slow.mp3", "slow", 500);
+    manager.playSound("slow");
+
+    ASSERT_TRUE(playUntil([&] { return manager.getSoundPosition("slow") > 500; }));
+    const auto& progress = events.back();
+    EXPECT_EQ(progress.type, SoundManagerEvent::SOUND_ITEM_LOAD_PROGRESS);
+    EXPECT_EQ(progress.soundItem, manager.getSoundItem("slow"));
+    EXPECT_EQ(progress.percent, 40);
+    EXPECT_NEAR(progress.duration, 4, 0.2);
+
+    runFramesBesideLoads(60);
+    const double waitingAt = manager.getSoundPosition("slow");
+    runFramesBesideLoads(60);
+    EXPECT_EQ(manager.getSoundPosition("slow"), waitingAt);
+    EXPECT_LT(waitingAt, 1600);
+    EXPECT_FALSE(manager.isSoundPaused("slow"));
+
+    server.release();
+    heard.clear();
+    wait(4 - waitingAt / 1000 - 0.1);
+    EXPECT_THAT(heard, ElementsAre("sound.item.load.progress slow", "sound.item.load.complete slow"));
+    EXPECT_EQ(events.back().duration, 4);
+    EXPECT_EQ(manager.tempExternalSoundItem(), nullptr);
+    EXPECT_NEAR(manager.getSoundPosition("slow"), 3900, twoFrames);
+    wait(0.2);
+    EXPECT_EQ(heard.back(), "sound.item.play.complete slow");
+}
+
+TEST_F(AddressSoundTest, ASoundThatNeverComesWholeIsReportedAndFallsSilent) {
+    server.replyWith("cut.mp3", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(fourSeconds.size()) +
+                                    "\r\n\r\n" + fourSeconds.substr(0, fourSeconds.size() / 2));
+    folder.write("page.mp3", "<html>" + std::string(20000, 'x') + "</html>");
+    for (const std::string address : {"cut.mp3", "missing.mp3", "page.mp3"}) {
+        SCOPED_TRACE(address);
+        manager.addExternalSound(address, address);
+        manager.playSound(address);
+        testing::internal::CaptureStderr();
+        wait(1);
+        const std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(heard.back(), "sound.item.load.error");
+        EXPECT_EQ(std::ranges::count(reported, '\n'), 1);
+        EXPECT_THAT(reported, StartsWith(address + ": "));
+        EXPECT_TRUE(manager.isSoundPaused(address));
+        EXPECT_EQ(manager.tempExternalSoundItem(), nullptr);
+        EXPECT_FALSE(Mixer::current().isPlaying());
+    }
+}
+
+TEST_F(AddressSoundTest, ASoundThatStartUpFetchedIsTakenFromThere) {
+    folder.write("fx.mp3", fourSeconds);
+    ostrel::queueLoader = std::make_shared<LoadQueue>("mainQueue");
+    ostrel::queueLoader->appendSound("FX", "fx.mp3");
+    ostrel::queueLoader->load();
+    finishLoads();
+
+    manager.addExternalSound("fx.mp3", "fx");
+    manager.playSound("fx");
+    wait(0.5);
+    EXPECT_THAT(heard, ElementsAre("sound.item.added fx", "sound.item.play.start fx", "sound.item.load.progress fx",
+                                   "sound.item.load.complete fx"));
+    EXPECT_EQ(events.back().duration, 4);
+    EXPECT_NEAR(manager.getSoundPosition("fx"), 500, twoFrames);
+    EXPECT_EQ(requestsFor("/fx.mp3"), 1u);
 }
 
 } // namespace

@@ -24,11 +24,22 @@ void ScriptedRuntime::finishLoads() {
 void ScriptedRuntime::runFrames(int count) {
     for (int done = 0; done < count; ++done) {
         finishLoads();
-        host_.setTime(static_cast<double>(++frame_) / framesPerSecond);
-        runtime_->runFrame();
-        if (afterFrame_)
-            afterFrame_();
+        runFrame();
     }
+}
+
+void ScriptedRuntime::runFramesBesideLoads(int count) {
+    for (int done = 0; done < count; ++done) {
+        EventLoop::current().runReady();
+        runFrame();
+    }
+}
+
+void ScriptedRuntime::runFrame() {
+    host_.setTime(static_cast<double>(++frame_) / framesPerSecond);
+    runtime_->runFrame();
+    if (afterFrame_)
+        afterFrame_();
 }
 
 void ScriptedRuntime::wait(double seconds) {

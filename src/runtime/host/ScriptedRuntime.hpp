@@ -25,6 +25,9 @@ public:
     /// Lets every outstanding load end, and those that follow from them, without a frame passing.
     void finishLoads();
     void runFrames(int count = 1);
+    /// Runs frames without waiting for the loads that are under way, delivering only what has come from them: a
+    /// transfer that takes its time then goes on beside the frames.
+    void runFramesBesideLoads(int count = 1);
     void wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after that long.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -58,6 +61,7 @@ protected:
     std::function<void()> afterFrame_;
 
 private:
+    void runFrame();
     raw::Pointer pointer(raw::Pointer::Action action, Point point, Modifiers modifiers) const;
 
     HeadlessHost host_;

@@ -64,15 +64,16 @@ void Fetcher::fetchSize(std::string_view address, Callback<std::size_t> done) {
 }
 
 void Fetcher::transfer(std::string_view address, std::function<Result<>(std::string)> work,
-                       Callback<std::monostate> done, Progress progress) {
+                       Callback<std::monostate> done, Progress progress, Arrival arrival) {
     auto job = [work = std::move(work)](const Address& source, const TransferOptions& options) {
         auto bytes = readBytes(source, options);
         return bytes ? work(std::move(*bytes)) : bytes.failure();
     };
-    start(address, std::move(job), std::move(done), std::move(progress));
+    start(address, std::move(job), std::move(done), std::move(progress), std::move(arrival));
 }
 
-void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> done, Progress progress) {
+void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> done, Progress progress,
+                    Arrival arrival) {
     auto& loop = EventLoop::current();
     const auto id = nextId_++;
     auto source = root_.resolve(address);
@@ -81,6 +82,7 @@ void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> 
         std::make_shared<Request>(Request{std::string(address), std::move(tried), std::move(done), progress});
 
     TransferOptions options{limits_};
+    options.arrival = std::move(arrival);
     if (progress) {
         options.progress = [&loop, request](std::size_t loaded, std::size_t total) {
             loop.post([=] {

@@ -33,6 +33,9 @@ public:
     using Callback = std::function<void(Result<T>)>;
     /// `total` is 0 while it is unknown. Only transfers over the network report progress.
     using Progress = std::function<void(std::size_t loaded, std::size_t total)>;
+    /// Sees all the bytes of a successful answer that have come so far, each time more come, on the transferring
+    /// thread. Only transfers over the network call it; a file is read whole.
+    using Arrival = std::function<void(std::string_view soFar)>;
 
     explicit Fetcher(std::string_view contentRoot, FetchLimits limits = {});
     ~Fetcher();
@@ -44,7 +47,7 @@ public:
     /// Fetches, and turns the bytes into a T. `decode` runs on a worker thread and must not touch the game's state.
     template <class T>
     void fetchDecoded(std::string_view address, std::function<Result<T>(std::string)> decode, Callback<T> done,
-                      Progress progress = {}) {
+                      Progress progress = {}, Arrival arrival = {}) {
         const auto outcome = std::make_shared<std::optional<Result<T>>>();
         auto work = [outcome, decode = std::move(decode)](std::string bytes) -> Result<> {
             const auto& decoded = outcome->emplace(decode(std::move(bytes)));
@@ -54,7 +57,7 @@ public:
             if (done)
                 done(result ? std::move(**outcome) : Result<T>(result.failure()));
         };
-        transfer(address, std::move(work), std::move(deliver), std::move(progress));
+        transfer(address, std::move(work), std::move(deliver), std::move(progress), std::move(arrival));
     }
 
     /// Asks for the size in bytes without fetching the content.
@@ -65,8 +68,9 @@ private:
     using Job = std::function<Result<>(const Address&, const TransferOptions&)>;
 
     void transfer(std::string_view address, std::function<Result<>(std::string)> work, Callback<std::monostate> done,
-                  Progress progress);
-    void start(std::string_view address, Job job, Callback<std::monostate> done, Progress progress);
+                  Progress progress, Arrival arrival);
+    void start(std::string_view address, Job job, Callback<std::monostate> done, Progress progress,
+               Arrival arrival = {});
     void finish(std::uint64_t id, Result<> result);
 
     Address root_;

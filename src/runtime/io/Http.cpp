@@ -92,6 +92,12 @@ private:
         return status / 100 == 2 ? Result<>() : Failure{"HTTP status " + std::to_string(status)};
     }
 
+    bool isSuccess() const {
+        long status = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status / 100 == 2;
+    }
+
     static std::size_t receive(char* data, std::size_t, std::size_t count, void* transfer) {
         return static_cast<Transfer*>(transfer)->append({data, count}) ? count : 0;
     }
@@ -103,6 +109,9 @@ private:
             return false;
         body_ += bytes;
         lastHeard_ = Clock::now();
+        // Before the progress, so that whoever hears of it finds the bytes there. An error page is no content.
+        if (options_.arrival && isSuccess())
+            options_.arrival(body_);
         if (options_.progress)
             options_.progress(body_.size(), total);
         return true;

@@ -12,6 +12,7 @@ struct TransferOptions {
     std::stop_token stop;
     /// Called on the transferring thread.
     Fetcher::Progress progress;
+    Fetcher::Arrival arrival;
 };
 
 // Both block, so they belong on a worker thread. They follow redirects to http and https only.

@@ -22,8 +22,15 @@ Mixer::~Mixer() {
 }
 
 std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, const PlayOptions& options) {
-    auto voice = std::make_shared<Voice>(std::move(sound), toSampleTime(options.start), options.loops);
-    return channels_.emplace_back(std::make_shared<SoundChannel>(std::move(voice), clock_, options.volume));
+    return add(std::make_shared<Voice>(std::move(sound), toSampleTime(options.start), options.loops), options.volume);
+}
+
+std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundStream> stream, const PlayOptions& options) {
+    return add(std::make_shared<Voice>(std::move(stream), toSampleTime(options.start), options.loops), options.volume);
+}
+
+std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice, double volume) {
+    return channels_.emplace_back(std::make_shared<SoundChannel>(std::move(voice), clock_, volume));
 }
 
 void Mixer::commit() {
@@ -52,12 +59,12 @@ void Mixer::render(std::span<float> samples) {
 void Mixer::advance(double seconds) {
     // Nothing has been heard, so a sound that follows another may begin in the past, and completions need no notice.
     applyChanges(0);
-    for (const Playback& playback : playbacks_)
-        playback.voice->rest();
-
     const SampleTime before = toSampleTime(silentSeconds_);
     silentSeconds_ += seconds > 0 ? seconds : 0;
-    moveClock(toSampleTime(silentSeconds_) - before, 0);
+    const SampleTime length = toSampleTime(silentSeconds_) - before;
+    for (const Playback& playback : playbacks_)
+        playback.voice->pass(clock_->mixed, length);
+    moveClock(length, 0);
     clock_->frameTime.reset();
 }
 

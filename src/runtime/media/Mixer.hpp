@@ -11,6 +11,7 @@ namespace kestrin {
 
 class EventLoop;
 class Sound;
+class SoundStream;
 
 struct PlayOptions {
     /// Seconds into the sound at which the first run and every repeat begin.
@@ -32,6 +33,9 @@ public:
 
     /// The sound begins at the next commit.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, const PlayOptions& options = {});
+    /// Plays a sound as far as it has arrived, waiting for more whenever it catches up. Its length is known once the
+    /// whole sound has come; if that never happens, it ends where what had come ends.
+    std::shared_ptr<SoundChannel> play(std::shared_ptr<const SoundStream> stream, const PlayOptions& options = {});
 
     /// Call at the end of every frame and before sleeping: the starts, stops and volume changes since the last call
     /// take effect together, on one sample.
@@ -57,6 +61,7 @@ private:
         VoiceSettings settings;
     };
 
+    std::shared_ptr<SoundChannel> add(std::shared_ptr<Voice> voice, double volume);
     void applyChanges(SampleTime earliest);
     void moveClock(SampleTime length, SampleTime notice);
 

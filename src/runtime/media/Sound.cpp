@@ -23,6 +23,14 @@ Result<std::shared_ptr<Sound>> Sound::decode(std::string bytes) {
 }
 
 Result<std::shared_ptr<Sound>> Sound::decode(std::shared_ptr<const std::string> bytes) {
+    return check(std::move(bytes), true);
+}
+
+Result<std::shared_ptr<Sound>> Sound::decodeBeginning(std::string bytes) {
+    return check(std::make_shared<const std::string>(std::move(bytes)), false);
+}
+
+Result<std::shared_ptr<Sound>> Sound::check(std::shared_ptr<const std::string> bytes, bool isWhole) {
     const auto opened = Track::open(bytes, AVMEDIA_TYPE_AUDIO);
     if (!opened)
         return opened.failure();
@@ -37,7 +45,7 @@ Result<std::shared_ptr<Sound>> Sound::decode(std::shared_ptr<const std::string> 
     if (length == 0)
         return Failure{"the sound is empty"};
     // A part of a piece of music is no shorter piece: a layer of it would loop out of step with the others.
-    if (const double stated = track.statedDuration(); stated - held > allowedShortfall)
+    if (const double stated = track.statedDuration(); isWhole && stated - held > allowedShortfall)
         return Failure{"the sound is cut short: its header gives " + secondsText(stated) + ", and it holds " +
                        secondsText(held)};
     return std::make_shared<Sound>(Checked{}, std::move(bytes), startTime, length);

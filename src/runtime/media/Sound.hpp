@@ -17,6 +17,8 @@ public:
     static Result<std::shared_ptr<Sound>> decode(std::string bytes);
     /// The same for bytes that have another user: a video's sound track.
     static Result<std::shared_ptr<Sound>> decode(std::shared_ptr<const std::string> bytes);
+    /// The same for the first part of a file that is still arriving, which holds less than its header gives.
+    static Result<std::shared_ptr<Sound>> decodeBeginning(std::string bytes);
 
     Sound(Checked, std::shared_ptr<const std::string> bytes, double startTime, SampleTime length);
 
@@ -29,6 +31,8 @@ public:
     const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
 
 private:
+    static Result<std::shared_ptr<Sound>> check(std::shared_ptr<const std::string> bytes, bool isWhole);
+
     std::shared_ptr<const std::string> bytes_;
     double startTime_;
     SampleTime length_;

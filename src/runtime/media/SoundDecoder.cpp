@@ -16,12 +16,19 @@ constexpr AVChannelLayout stereo{.order = AV_CHANNEL_ORDER_NATIVE, .nb_channels 
 } // namespace
 
 SoundDecoder::SoundDecoder(const Sound& sound, SampleTime from) {
-    auto track = Track::open(sound.bytes(), AVMEDIA_TYPE_AUDIO);
+    begin(Track::open(sound.bytes(), AVMEDIA_TYPE_AUDIO), sound.startTime(), from);
+}
+
+SoundDecoder::SoundDecoder(std::shared_ptr<const ArrivingBytes> bytes, double startTime, SampleTime from) {
+    begin(Track::open(std::move(bytes), AVMEDIA_TYPE_AUDIO), startTime, from);
+}
+
+void SoundDecoder::begin(Result<std::unique_ptr<Track>> track, double startTime, SampleTime from) {
     if (!track)
         return;
     track_ = std::move(*track);
     if (from > 0)
-        skipTo(sound.startTime() + toSeconds(from));
+        skipTo(startTime + toSeconds(from));
 }
 
 void SoundDecoder::read(std::span<float> samples) {

@@ -24,8 +24,15 @@ std::int64_t paddingOf(const AVPacket& packet) {
 } // namespace
 
 Result<std::unique_ptr<Track>> Track::open(std::shared_ptr<const std::string> bytes, AVMediaType type) {
+    return prepare(std::make_unique<Track>(std::move(bytes)), type);
+}
+
+Result<std::unique_ptr<Track>> Track::open(std::shared_ptr<const ArrivingBytes> bytes, AVMediaType type) {
+    return prepare(std::make_unique<Track>(std::move(bytes)), type);
+}
+
+Result<std::unique_ptr<Track>> Track::prepare(std::unique_ptr<Track> track, AVMediaType type) {
     const std::string kind = type == AVMEDIA_TYPE_AUDIO ? "sound" : "video";
-    auto track = std::make_unique<Track>(std::move(bytes));
     if (!track->input_.format())
         return Failure{"not a " + kind + " file of a known format"};
     if (!track->findStream(type))

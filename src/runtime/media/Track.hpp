@@ -14,8 +14,11 @@ class Track {
 public:
     /// Takes the first stream of that type.
     static Result<std::unique_ptr<Track>> open(std::shared_ptr<const std::string> bytes, AVMediaType type);
+    /// For a file that is still arriving; see MemoryInput.
+    static Result<std::unique_ptr<Track>> open(std::shared_ptr<const ArrivingBytes> bytes, AVMediaType type);
 
     explicit Track(std::shared_ptr<const std::string> bytes) : input_(std::move(bytes)) {}
+    explicit Track(std::shared_ptr<const ArrivingBytes> bytes) : input_(std::move(bytes)) {}
 
     /// Decodes into `frame`, passing over damaged data; false at the end.
     bool decode(AVFrame& frame);
@@ -29,6 +32,7 @@ public:
     double statedDuration() const;
 
 private:
+    static Result<std::unique_ptr<Track>> prepare(std::unique_ptr<Track> track, AVMediaType type);
     bool findStream(AVMediaType type);
     bool openCodec();
     bool readPacket();

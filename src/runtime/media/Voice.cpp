@@ -2,6 +2,7 @@
 
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundDecoder.hpp"
+#include "runtime/media/SoundStream.hpp"
 
 #include <array>
 #include <utility>
@@ -17,14 +18,24 @@ constexpr SampleTime blockLength = 512;
 } // namespace
 
 Voice::Voice(std::shared_ptr<const Sound> sound, SampleTime first, int runs)
-    : sound_(std::move(sound)), first_(std::min(first, sound_->length())), runLength_(sound_->length() - first_),
-      length_(runLength_ * std::clamp<SampleTime>(runs, 1, never / (runLength_ + 1) + 1)) {}
+    : sound_(std::move(sound)), runs_(runs), first_(first) {
+    measure(sound_->length());
+}
+
+Voice::Voice(std::shared_ptr<const SoundStream> stream, SampleTime first, int runs)
+    : stream_(std::move(stream)), runs_(runs), first_(first) {}
 
 Voice::~Voice() = default;
 
+void Voice::measure(SampleTime soundLength) {
+    first_ = std::min<SampleTime>(first_, soundLength);
+    runLength_ = soundLength - first_;
+    length_ = runLength_ * std::clamp<SampleTime>(runs_, 1, never / (runLength_ + 1) + 1);
+}
+
 SampleTime Voice::positionAt(SampleTime time) const {
     const SampleTime played = std::max<SampleTime>(time - startAt_, 0);
-    return played < length_ ? first_ + played % runLength_ : sound_->length();
+    return played < length_ ? first_ + played % runLength_ : first_ + runLength_;
 }
 
 void Voice::apply(const VoiceSettings& settings, SampleTime now, SampleTime earliest) {
@@ -35,6 +46,8 @@ void Voice::apply(const VoiceSettings& settings, SampleTime now, SampleTime earl
 }
 
 void Voice::mixInto(std::span<float> samples, SampleTime time) {
+    if (stream_ && !takeWholeSound())
+        return followStream(samples, time, std::ssize(samples) / 2);
     const SampleTime startAt = startAt_;
     const SampleTime end = std::min(time + std::ssize(samples) / 2, silentFrom());
     std::array<float, 2 * blockLength> block;
@@ -55,10 +68,64 @@ void Voice::mixInto(std::span<float> samples, SampleTime time) {
     }
 }
 
-void Voice::addWithGain(std::span<const float> source, std::span<float> target, SampleTime time) {
+void Voice::pass(SampleTime time, SampleTime length) {
+    if (stream_ && !takeWholeSound())
+        followStream({}, time, length);
+    rest();
+}
+
+bool Voice::takeWholeSound() {
+    if (!stream_->whole())
+        return false;
+    // The decoder reads on from the bytes that have now all come.
+    sound_ = stream_->whole();
+    measure(sound_->length());
+    stream_.reset();
+    return true;
+}
+
+void Voice::followStream(std::span<float> samples, SampleTime time, SampleTime length) {
+    const SampleTime end = std::min(time + length, silentFrom());
+    std::array<float, 2 * blockLength> block;
+
+    for (SampleTime at = std::max(time, SampleTime{startAt_}); at < end;) {
+        const SampleTime startAt = startAt_;
+        const SampleTime place = first_ + (at - startAt);
+        const SampleTime ready = stream_->playable();
+        isWaiting_ = isWaiting_ ? ready < place + stream_->buffer() : ready <= place;
+        if (isWaiting_ && stream_->hasEnded()) {
+            // It never came whole, so it ends where what had come ends.
+            rest();
+            runLength_ = place - first_;
+            length_ = place - first_;
+            return;
+        }
+        if (isWaiting_) {
+            startAt_ = startAt + (end - at);
+            return;
+        }
+
+        SampleTime count = std::min(end - at, ready - place);
+        if (!samples.empty()) {
+            if (at == startAt && first_ == 0)
+                gain_ = volume_;
+            if (!decoder_)
+                decoder_ = std::make_unique<SoundDecoder>(stream_->bytes(), stream_->startTime(), place);
+            count = std::min(count, blockLength);
+            const auto decoded = std::span(block).first(2 * count);
+            decoder_->read(decoded);
+            // Catching up with the data must not click.
+            addWithGain(decoded, samples.subspan(2 * (at - time)), at, startAt + (ready - first_) - rampLength);
+        }
+        at += count;
+    }
+}
+
+void Voice::addWithGain(std::span<const float> source, std::span<float> target, SampleTime time, SampleTime quietFrom) {
     constexpr float step = 1.f / rampLength;
+    const SampleTime until = std::min(stopAt_, quietFrom);
     for (std::size_t left = 0; left < source.size(); left += 2, ++time) {
-        gain_ = std::clamp(time < stopAt_ ? volume_ : 0.f, gain_ - step, gain_ + step);
+        gain_ = std::clamp(time < until ? volume_ : 0.f, gain_ - step, gain_ + step);
         target[left] += source[left] * gain_;
         target[left + 1] += source[left + 1] * gain_;
     }

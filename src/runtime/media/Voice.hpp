@@ -9,12 +9,17 @@ namespace kestrin {
 
 class Sound;
 class SoundDecoder;
+class SoundStream;
 
 /// The audio thread's half of a SoundChannel. Times are those of the MixClock.
 class Voice {
 public:
     /// Plays `runs` times from `first` to the sound's end.
     Voice(std::shared_ptr<const Sound> sound, SampleTime first, int runs);
+    /// Plays a sound as it arrives. Whenever it has caught up with what has come it fades out and waits for the
+    /// stream's buffer, and its place stands still meanwhile. Its length is unknown until the whole sound has come, or
+    /// until it is clear that it never will.
+    Voice(std::shared_ptr<const SoundStream> stream, SampleTime first, int runs);
     ~Voice();
 
     /// The place in the sound. These two are callable from any thread.
@@ -27,6 +32,8 @@ public:
 
     /// Adds its sound to `samples`, which begin at `time`.
     void mixInto(std::span<float> samples, SampleTime time);
+    /// Takes the place of `mixInto` where nothing is heard: a sound that is arriving still waits for its data.
+    void pass(SampleTime time, SampleTime length);
     /// Frees the decoder; another is opened if more is mixed.
     void rest();
 
@@ -35,13 +42,24 @@ public:
     SampleTime silentFrom() const;
 
 private:
-    void addWithGain(std::span<const float> source, std::span<float> target, SampleTime time);
+    void measure(SampleTime soundLength);
+    /// True once the stream has been replaced by its whole sound, after which the voice plays like any other.
+    bool takeWholeSound();
+    /// Mixes, or with no samples just follows, a sound that is still arriving.
+    void followStream(std::span<float> samples, SampleTime time, SampleTime length);
+    /// The level falls to nothing by `quietFrom`, as it does after a stop.
+    void addWithGain(std::span<const float> source, std::span<float> target, SampleTime time,
+                     SampleTime quietFrom = never);
 
-    const std::shared_ptr<const Sound> sound_;
-    const SampleTime first_;
-    const SampleTime runLength_;
-    const SampleTime length_;
+    // The audio thread swaps the stream for its sound, and with it the lengths, which any thread may read.
+    std::shared_ptr<const Sound> sound_;
+    std::shared_ptr<const SoundStream> stream_;
+    const int runs_;
+    std::atomic<SampleTime> first_;
+    std::atomic<SampleTime> runLength_ = never;
+    std::atomic<SampleTime> length_ = never;
     std::atomic<SampleTime> startAt_ = never;
+    bool isWaiting_ = true;
 
     SampleTime stopAt_ = never;
     float volume_ = 0;

@@ -1,8 +1,11 @@
 #include "runtime/media/Mixer.hpp"
 
 #include "runtime/core/EventLoop.hpp"
+#include "runtime/io/Fetcher.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundPlayer.hpp"
+#include "runtime/media/SoundStream.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 #include "support/runtime/TempDir.hpp"
 #include "support/runtime/TestMedia.hpp"
 
@@ -262,6 +265,94 @@ TEST_F(MixerTest, TheAudioThreadRunsBesideTheGame) {
         loop.runReady();
         std::this_thread::yield();
     }
+}
+
+/// A web server that sends the first part of a sound at once and the rest only when the test lets it.
+class StreamingMixerTest : public MixerTest {
+protected:
+    std::shared_ptr<SoundStream> fetchStream(const std::string& path, double bufferSeconds) {
+        auto stream = std::make_shared<SoundStream>(toSampleTime(bufferSeconds));
+        fetcher.fetchDecoded<std::shared_ptr<Sound>>(
+            path, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
+            [stream](Result<std::shared_ptr<Sound>> whole) { stream->finish(whole ? *whole : nullptr); }, {},
+            [stream](std::string_view soFar) { stream->arrive(soFar); });
+        return stream;
+    }
+
+    /// Lets real time pass, delivering what arrives, until the condition holds or ten seconds have gone.
+    bool waitFor(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+            loop.runReady();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    }
+
+    TempDir folder;
+    LoopbackServer server{folder.path()};
+    Fetcher fetcher{server.url()};
+};
+
+TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWithoutAClick) {
+    const std::string bytes = mp3(4, sweep).encode();
+    folder.write("slow.mp3", bytes);
+    const std::size_t sentAtOnce = bytes.size() * 2 / 5;
+    server.holdBack("slow.mp3", sentAtOnce);
+    mixer.play(soundOf(mp3(4, sweep)));
+    const auto whole = listen(4);
+    const auto fromWhole = [&](SampleTime from) {
+        return [&, from](double time) { return whole[from + toSampleTime(time)]; };
+    };
+
+    const auto stream = fetchStream("slow.mp3", 0.5);
+    const auto channel = mixer.play(stream);
+    int completions = 0;
+    channel->completed.connect([&] { ++completions; });
+    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == sentAtOnce; }));
+    const SampleTime ready = stream->playable();
+    ASSERT_GT(ready, toSampleTime(0.5));
+
+    // It plays what has come, fades out just before the data ends, and holds its place in silence.
+    auto heard = listen(2);
+    EXPECT_FALSE(stream->hasEnded());
+    EXPECT_EQ(toSampleTime(channel->position()), ready);
+    EXPECT_LT(deviation({heard.begin(), heard.begin() + ready - toSampleTime(0.011)}, fromWhole(0)), 1e-4);
+    EXPECT_THAT(std::vector(heard.begin() + ready, heard.end()), Each(0));
+    const double ownSteps = largestStep(whole);
+    EXPECT_LT(largestStep(heard), ownSteps + 0.002);
+
+    // Once the rest has come it fades in where it stopped, and ends once.
+    server.release();
+    ASSERT_TRUE(waitFor([&] { return stream->hasEnded(); }));
+    heard = listen(4);
+    const std::vector rest(heard.begin(), heard.begin() + std::ssize(whole) - ready);
+    EXPECT_LT(deviation(rest, fromWhole(ready), 0.011), 1e-4);
+    EXPECT_LT(largestStep(heard), ownSteps + 0.002);
+    EXPECT_THAT(std::vector(heard.begin() + std::ssize(rest), heard.end()), Each(0));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(mixer.isPlaying());
+}
+
+TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
+    const std::string bytes = mp3(4, sweep).encode();
+    folder.write("cut.mp3", bytes);
+    server.holdBack("cut.mp3", bytes.size() / 2);
+    const auto stream = fetchStream("cut.mp3", 0.5);
+    const auto channel = mixer.play(stream);
+    int completions = 0;
+    channel->completed.connect([&] { ++completions; });
+    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == bytes.size() / 2; }));
+    listen(0.5);
+
+    server.release(true);
+    ASSERT_TRUE(waitFor([&] { return stream->hasEnded(); }));
+    const auto heard = listen(2);
+    EXPECT_EQ(stream->whole(), nullptr);
+    EXPECT_EQ(toSampleTime(channel->position()), stream->playable());
+    EXPECT_THAT(std::vector(heard.begin() + stream->playable() - toSampleTime(0.5), heard.end()), Each(0));
+    EXPECT_LT(largestStep(heard), 0.07);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(mixer.isPlaying());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "runtime/io/Address.hpp"
 #include "runtime/io/Files.hpp"
 
+#include <algorithm>
 #include <array>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -69,6 +70,20 @@ void LoopbackServer::replyWith(const std::string& path, std::string bytes) {
     cannedReplies_['/' + path] = std::move(bytes);
 }
 
+void LoopbackServer::holdBack(const std::string& path, std::size_t sentAtOnce) {
+    const std::lock_guard lock(mutex_);
+    heldBack_['/' + path] = sentAtOnce;
+}
+
+void LoopbackServer::release(bool drop) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [client, rest] : held_) {
+        if (!drop)
+            send(client.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
+    }
+    held_.clear();
+}
+
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;
@@ -91,12 +106,28 @@ void LoopbackServer::serve(const std::stop_token& stop) {
         const auto text = client ? readHeader(client) : "";
         if (text.empty())
             continue;
-        const auto reply = replyTo({pieceOf(text, " ", 0), pieceOf(text, " ", 1)});
+        const Request request{pieceOf(text, " ", 0), pieceOf(text, " ", 1)};
+        const auto reply = replyTo(request);
+        const auto sentAtOnce = reply.size() - heldBackPartOf(request.target, reply);
         if (reply.empty())
             stalled.push_back(std::move(client));
         else
-            send(client.get(), reply.data(), reply.size(), MSG_NOSIGNAL);
+            send(client.get(), reply.data(), sentAtOnce, MSG_NOSIGNAL);
+        if (sentAtOnce < reply.size()) {
+            const std::lock_guard lock(mutex_);
+            held_.emplace_back(std::move(client), reply.substr(sentAtOnce));
+        }
     }
+}
+
+std::size_t LoopbackServer::heldBackPartOf(const std::string& target, const std::string& reply) const {
+    const std::lock_guard lock(mutex_);
+    const auto held = heldBack_.find(pieceOf(target, "?", 0));
+    const auto body = reply.find("\r\n\r\n");
+    if (held == heldBack_.end() || body == std::string::npos)
+        return 0;
+    const std::size_t sentAtOnce = std::min(reply.size(), body + 4 + held->second);
+    return reply.size() - sentAtOnce;
 }
 
 std::string LoopbackServer::replyTo(const Request& request) {

@@ -35,6 +35,10 @@ public:
     void redirect(const std::string& path, const std::string& location);
     /// Sends these bytes, whatever they are, and hangs up.
     void replyWith(const std::string& path, std::string bytes);
+    /// Answers requests for the path with its header and first bytes, and holds the rest back until `release`.
+    void holdBack(const std::string& path, std::size_t sentAtOnce);
+    /// Sends what was held back and hangs up; with `drop`, only hangs up.
+    void release(bool drop = false);
 
     std::vector<Request> requests() const;
     /// Waits until that many requests have come, or ten seconds have passed, and gives the targets of all.
@@ -44,6 +48,8 @@ private:
     void serve(const std::stop_token& stop);
     /// Empty for a path that stalls.
     std::string replyTo(const Request& request);
+    /// How much of the reply waits for `release`.
+    std::size_t heldBackPartOf(const std::string& target, const std::string& reply) const;
 
     std::string folder_;
     FileDescriptor listener_;
@@ -51,6 +57,9 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable requestCame_;
     std::map<std::string, std::string> cannedReplies_;
+    std::map<std::string, std::size_t> heldBack_;
+    /// The connections that wait for the rest of their answer.
+    std::vector<std::pair<FileDescriptor, std::string>> held_;
     std::vector<Request> requests_;
     std::jthread thread_;
 };
