@@ -33,6 +33,8 @@ public:
     void printCommand(const DispatchMessage& message);
     /// From now on prints what the trace has to tell, in place of any earlier one.
     void follow(LevelTrace trace);
+    /// Runs after every frame: the trace, and whatever random play checks.
+    std::function<void()>& afterFrame() { return afterFrame_; }
 
 private:
     std::ostream& output_;

@@ -3,6 +3,7 @@
 #include "drive/Arguments.hpp"
 #include "drive/Driver.hpp"
 #include "drive/RandomPlayer.hpp"
+#include "drive/RepaintCheck.hpp"
 #include "framework/ostrel.hpp"
 #include "game/MapRoom.hpp"
 #include "runtime/display/Stage.hpp"
@@ -72,7 +73,7 @@ std::size_t objectsAtSplashScreen(Driver& game) {
 }
 
 /// Gives the number of objects that are alive afterwards.
-std::size_t playStretch(Driver& game, RandomPlayer& player, double endTime) {
+std::size_t playStretch(Driver& game, RandomPlayer& player, RepaintCheck& repaints, double endTime) {
     // Does nothing but be paused and resumed along with everything else.
     TweenHandle witness;
     player.chooseStart();
@@ -82,6 +83,7 @@ std::size_t playStretch(Driver& game, RandomPlayer& player, double endTime) {
         player.act();
         requireHonestPause(game);
     }
+    repaints.compare();
     const std::size_t objects = objectsAtSplashScreen(game);
     if (witness) {
         requireRest(game, *witness);
@@ -97,12 +99,14 @@ void playAtRandom(Driver& game, unsigned seed, double seconds) {
     const std::size_t objectsAtFirst = objectsAtSplashScreen(game);
     const double endTime = game.host().now() + seconds;
     try {
+        RepaintCheck repaints(game);
         while (game.host().now() < endTime) {
-            const std::size_t objects = playStretch(game, player, endTime);
+            const std::size_t objects = playStretch(game, player, repaints, endTime);
             game.print(Value::Map{{"time", roundHalfUp(game.host().now())}, {"objects", double(objects)}});
             require(objects <= objectsAtFirst,
                     "there were only " + std::to_string(objectsAtFirst) + " objects at first");
         }
+        repaints.compare();
     } catch (const ScriptError& error) {
         throw ScriptError(error.what() + (", after" + player.recentPlay()));
     }

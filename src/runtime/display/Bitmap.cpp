@@ -5,6 +5,7 @@
 #include "runtime/render/Snapshot.hpp"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace kestrin {
@@ -113,6 +114,24 @@ std::uint32_t Bitmap::toStored(Argb color) const {
 void Bitmap::noteWritten(const PixelRect& area) {
     inked_ = inked_.united(area);
     changed.emit(area);
+}
+
+PixelRect differingArea(const Bitmap& one, const Bitmap& other) {
+    if (one.rect() != other.rect())
+        return one.rect().united(other.rect());
+    const auto width = static_cast<std::size_t>(one.width());
+    PixelRect area;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto row = one.pixels().subspan(y * width, width);
+        const auto otherRow = other.pixels().subspan(y * width, width);
+        const auto first = std::ranges::mismatch(row, otherRow).in1 - row.begin();
+        if (first == std::ssize(row))
+            continue;
+        const auto end =
+            row.rend() - std::ranges::mismatch(row | std::views::reverse, otherRow | std::views::reverse).in1;
+        area = area.united({static_cast<int>(first), y, static_cast<int>(end - first), 1});
+    }
+    return area;
 }
 
 } // namespace kestrin

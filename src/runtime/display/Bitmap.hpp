@@ -66,4 +66,7 @@ private:
     Handle<std::uint32_t, std::free> pixels_;
 };
 
+/// The smallest area that holds every pixel in which two bitmaps differ: empty when they are alike.
+PixelRect differingArea(const Bitmap& one, const Bitmap& other);
+
 } // namespace kestrin

@@ -80,6 +80,10 @@ void Clip::paintContent(Canvas& canvas) const {
         graphics_->paint(canvas);
 }
 
+bool Clip::changesAlongRows() const {
+    return graphics_ && graphics_->changesAlongRows();
+}
+
 bool Clip::hitsContent(Point local) const {
     return graphics_ && graphics_->covers(local);
 }

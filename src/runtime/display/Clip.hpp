@@ -39,6 +39,7 @@ public:
     Rect contentBounds() const override;
     Rect inkBounds() const override;
     Rect inkWithin(const Rect& area) const override;
+    bool changesAlongRows() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
 

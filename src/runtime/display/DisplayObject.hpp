@@ -136,6 +136,9 @@ public:
     virtual void paintContent(Canvas&) const {}
     /// False where painting under that transformation must first make something slow, such as a raster of art.
     virtual bool isQuickToPaint(const Matrix&) const { return true; }
+    /// Whether the changes last taken can shade other parts of the content in the same rows of pixels a little
+    /// differently, however far away.
+    virtual bool changesAlongRows() const { return false; }
     virtual bool hitsContent(Point) const { return false; }
     /// False for the kinds that leave pointer events to their container.
     virtual bool isInteractive() const { return false; }

@@ -23,6 +23,12 @@ Rect enclosing(const Rect& one, const Rect& other) {
     return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
 }
 
+bool strokesLinesTogether(const std::vector<Figure>& figures) {
+    return std::ranges::adjacent_find(figures, [](const Figure& one, const Figure& next) {
+               return std::holds_alternative<LineStyle>(one.style) && one.style == next.style;
+           }) != figures.end();
+}
+
 } // namespace
 
 struct Graphics::Pen {
@@ -167,6 +173,7 @@ std::vector<Rect> Graphics::takeChangedAreas() {
                 areas.push_back(own[index].bounds);
         }
     }
+    changesAlongRows_ = strokesLinesTogether(reported_) || strokesLinesTogether(figures_);
     reported_ = figures_;
     return areas;
 }

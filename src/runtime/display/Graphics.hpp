@@ -56,6 +56,11 @@ public:
     Rect inkWithin(const Rect& area) const;
     bool covers(Point point) const;
     void paint(Canvas& canvas) const;
+    /// Whether the drawing had, before or after the changes last taken, neighbouring lines of one style, which are
+    /// stroked in one go. Cairo samples a row of pixels more finely wherever an outline begins or ends in it, and
+    /// decides that for the whole row of a stroke; so one of them that changes shades the edges of the others a little
+    /// differently, wherever they share its rows.
+    bool changesAlongRows() const { return changesAlongRows_; }
     /// Where the drawing differs from what it was at the last call.
     std::vector<Rect> takeChangedAreas();
 
@@ -77,6 +82,7 @@ private:
     Rect bounds_;
     Rect ink_;
     bool isChanged_ = false;
+    bool changesAlongRows_ = false;
 };
 
 } // namespace kestrin

@@ -15,6 +15,7 @@ public:
     Rect contentBounds() const override;
     Rect inkBounds() const override { return graphics_.inkBounds(); }
     Rect inkWithin(const Rect& area) const override;
+    bool changesAlongRows() const override { return graphics_.changesAlongRows(); }
     void paintContent(Canvas& canvas) const override;
     bool hitsContent(Point local) const override;
 

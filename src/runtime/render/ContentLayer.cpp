@@ -27,9 +27,20 @@ void ContentLayer::update(const Matrix& matrix, bool isAllChanged, std::span<con
         damage.insert(damage.end(), {before, bounds_});
         return;
     }
+    std::vector<PixelRect> changed;
     for (const Rect& area : changedAreas)
-        damage.push_back(toPixels(area));
-    cache_.invalidate(std::span(damage).last(changedAreas.size()));
+        changed.push_back(toPixels(area));
+    cache_.invalidate(changed);
+    damage.insert(damage.end(), changed.begin(), changed.end());
+    if (!object_.changesAlongRows())
+        return;
+    // What else lies in those rows of the tiles that are made again. A hinted outline may move by half a pixel.
+    for (const PixelRect& area : changed) {
+        const PixelRect tiles = cache_.squaresAround(area);
+        const PixelRect rows = area.inflated(0, 1 - fringe);
+        if (const PixelRect ink = inkWithin({tiles.x, rows.y, tiles.width, rows.height}); !ink.isEmpty())
+            damage.push_back(ink);
+    }
 }
 
 PixelRect ContentLayer::inkWithin(const PixelRect& area) const {

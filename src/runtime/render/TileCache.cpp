@@ -66,6 +66,15 @@ void TileCache::invalidate(std::span<const PixelRect> areas) {
     });
 }
 
+PixelRect TileCache::squaresAround(const PixelRect& area) const {
+    if (area.isEmpty())
+        return {};
+    const int left = tileStart(area.x, tileSide_);
+    const int top = tileStart(area.y, tileSide_);
+    return {left, top, tileStart(area.right() - 1, tileSide_) + tileSide_ - left,
+            tileStart(area.bottom() - 1, tileSide_) + tileSide_ - top};
+}
+
 void TileCache::dropUnusedSince(std::uint64_t passNumber) {
     std::erase_if(tiles_, [&](const auto& entry) { return entry.second.lastUse < passNumber; });
 }

@@ -22,6 +22,8 @@ public:
     /// Makes one larger tile serve where that can hold the whole picture: filters paint a margin around every tile.
     void suitTo(const PixelRect& bounds);
     void invalidate(std::span<const PixelRect> areas);
+    /// The squares of the tiles that an area touches, as one rectangle.
+    PixelRect squaresAround(const PixelRect& area) const;
     void clear() { tiles_.clear(); }
     void dropUnusedSince(std::uint64_t passNumber);
     std::size_t byteCount() const;

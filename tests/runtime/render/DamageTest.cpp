@@ -67,8 +67,45 @@ TEST_F(Damage, ARedrawnLineRepaintsOnlyTheEndThatDiffers) {
         return extentOf(renderer.render());
     };
     drawLine(1, 10);
-    EXPECT_EQ(drawLine(1, 11), (PixelRect{300, 200, 30, 20}.inflated(4, 4)));
-    EXPECT_EQ(drawLine(2, 11), (PixelRect{30, 20, 60, 40}.inflated(4, 4)));
+    // With the share of its rows that the step next to it has, since the two are stroked in one go.
+    EXPECT_EQ(drawLine(1, 11), (PixelRect{270, 200, 60, 20}.inflated(4, 4)));
+    // The second step now begins the line, and the third shares its rows.
+    EXPECT_EQ(drawLine(2, 11), (PixelRect{30, 20, 90, 40}.inflated(4, 4)));
+}
+
+// Cairo samples a row of pixels more finely where an outline begins or ends in it, throughout one stroke, so a ring
+// that moves into the rows of a line stroked with it shades the line's edge there a little differently, however far
+// away.
+TEST_F(Damage, ARedrawnLineRepaintsWhatIsStrokedWithItAlongItsRows) {
+    struct Case {
+        double scale;
+        Filters filters;
+    };
+    const Filter innerGlow = GlowFilter{.color = 0x00CCFF, .blurX = 1.2, .blurY = 1.2, .strength = 3, .inner = true};
+    const Case cases[] = {{1, {}}, {1, {innerGlow}}, {0.75, {innerGlow}}};
+    stage->backgroundColor = 0x336633;
+    const auto map = stage->addNew<Clip>();
+    const auto hose = map->addNew<Shape>();
+    hose->setPosition({-100.2, -150.7});
+    for (const Case& each : cases) {
+        map->setScale(each.scale);
+        hose->setFilters(each.filters);
+        for (double ringY = 220; ringY < 236; ringY += 0.3) {
+            Graphics& pen = hose->graphics();
+            pen.clear();
+            pen.lineStyle(4, 0x0000FF, 1, true);
+            pen.moveTo({182, 215});
+            pen.lineTo({183, 224});
+            pen.lineTo({184, 233});
+            pen.drawCircle({226.6, ringY}, 2);
+            renderer.render();
+            // Shares no cache with the renderer.
+            Bitmap fresh(400, 300, false, stage->backgroundColor);
+            fresh.draw(*stage);
+            ASSERT_EQ(differingArea(renderer.frame(), fresh), PixelRect{})
+                << "scale " << each.scale << ", " << each.filters.size() << " filters, ring at " << ringY;
+        }
+    }
 }
 
 TEST_F(Damage, MovingAndFadingReuseTheCachesButScalingDoesNot) {

@@ -120,17 +120,6 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> objects_;
 };
 
-int largestDifference(const Bitmap& one, const Bitmap& other) {
-    if (std::ranges::equal(one.pixels(), other.pixels()))
-        return 0;
-    const auto bytes = std::as_bytes(one.pixels());
-    const auto otherBytes = std::as_bytes(other.pixels());
-    int largest = 0;
-    for (std::size_t index = 0; index < bytes.size(); ++index)
-        largest = std::max(largest, std::abs(int(bytes[index]) - int(otherBytes[index])));
-    return largest;
-}
-
 class RandomChanges : public Scene, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomChanges, RepaintingTheDamageEqualsAFullRepaint) {
@@ -143,8 +132,7 @@ TEST_P(RandomChanges, RepaintingTheDamageEqualsAFullRepaint) {
         Bitmap fresh(400, 300, false, stage->backgroundColor);
         fresh.draw(*stage);
         renderer.render();
-        // Now and then Cairo shades an edge pixel a little differently once the figure has other neighbours.
-        ASSERT_LE(largestDifference(renderer.frame(), fresh), 8) << "frame " << frame;
+        ASSERT_EQ(differingArea(renderer.frame(), fresh), PixelRect{}) << "frame " << frame;
     }
 }
 
