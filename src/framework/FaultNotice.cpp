@@ -5,6 +5,7 @@
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/host/ErrorNotice.hpp"
 #include "runtime/text/TextField.hpp"
 #include "ui/core/NUBO.hpp"
 
@@ -14,10 +15,6 @@
 namespace kestrin {
 
 namespace {
-
-// The colours of the start-up notice, so that every fault looks alike.
-constexpr Color ground = 0x0D1F24;
-constexpr Color ink = 0xF7ECD4;
 
 // Sizes on the reference screen of 800 x 480; the panel scales as the progress clip does.
 constexpr double panelWidth = 560;
@@ -29,20 +26,6 @@ constexpr double textSize = 18;
 std::weak_ptr<FaultNotice>& shownNotice() {
     static std::weak_ptr<FaultNotice> notice;
     return notice;
-}
-
-std::shared_ptr<TextField> label(double size, Color color) {
-    TextFormat format;
-    format.size = size;
-    format.color = color;
-    format.align = TextAlign::Center;
-    auto text = std::make_shared<TextField>();
-    text->setDefaultFormat(format);
-    text->setWordWrap(true);
-    text->setAutoSize(AutoSize::Left);
-    text->setSelectable(false);
-    text->mouseEnabled = false;
-    return text;
 }
 
 /// A line may break after a "/", which would cut a file's name in two. A word joiner after each forbids that.
@@ -61,8 +44,8 @@ void addAboveTheTree(const std::shared_ptr<FaultNotice>& notice) {
 } // namespace
 
 FaultNotice::FaultNotice()
-    : shade_(addNew<Shape>()), panel_(addNew<Container>()), box_(panel_->addNew<Shape>()), text_(label(textSize, ink)),
-      quit_(panel_->addNew<Container>()) {
+    : shade_(addNew<Shape>()), panel_(addNew<Container>()), box_(panel_->addNew<Shape>()),
+      text_(makeNoticeText(textSize)), quit_(panel_->addNew<Container>()) {
     name = "faultNotice";
     panel_->addChild(text_);
     text_->setWidth(panelWidth - 2 * margin);
@@ -71,10 +54,10 @@ FaultNotice::FaultNotice()
     quit_->buttonMode = true;
     quit_->mouseChildren = false;
     auto& face = quit_->addNew<Shape>()->graphics();
-    face.beginFill(ink);
+    face.beginFill(noticeInk);
     face.drawRoundRect({0, 0, buttonWidth, buttonHeight}, 12, 12);
     face.endFill();
-    const auto word = label(textSize, ground);
+    const auto word = makeNoticeText(textSize, noticeGround);
     word->setWidth(buttonWidth);
     word->setText("Quit");
     word->setY((buttonHeight - word->height()) / 2);
@@ -120,8 +103,8 @@ void FaultNotice::place() {
     const double panelHeight = quit_->y() + buttonHeight + margin;
     Graphics& box = box_->graphics();
     box.clear();
-    box.lineStyle(1, ink, 0.4);
-    box.beginFill(ground);
+    box.lineStyle(1, noticeInk, 0.4);
+    box.beginFill(noticeGround);
     box.drawRoundRect({0, 0, panelWidth, panelHeight}, 16, 16);
     box.endFill();
 

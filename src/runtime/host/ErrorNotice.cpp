@@ -5,23 +5,28 @@
 
 namespace kestrin {
 
-std::unique_ptr<Bitmap> paintErrorNotice(WindowSize size, std::string_view message) {
-    constexpr Argb background = 0xFF0D1F24;
-    const double margin = size.width / 10.0;
-
+std::shared_ptr<TextField> makeNoticeText(double size, Color color) {
     TextFormat format;
-    format.size = std::max(12, size.width / 48);
-    format.color = 0xF7ECD4;
+    format.size = size;
+    format.color = color;
     format.align = TextAlign::Center;
 
-    const auto text = std::make_shared<TextField>();
+    auto text = std::make_shared<TextField>();
     text->setDefaultFormat(format);
     text->setWordWrap(true);
     text->setAutoSize(AutoSize::Left);
+    text->setSelectable(false);
+    text->mouseEnabled = false;
+    return text;
+}
+
+std::unique_ptr<Bitmap> paintErrorNotice(WindowSize size, std::string_view message) {
+    const double margin = size.width / 10.0;
+    const auto text = makeNoticeText(std::max(12, size.width / 48));
     text->setWidth(size.width - 2 * margin);
     text->setText(message);
 
-    auto notice = std::make_unique<Bitmap>(size.width, size.height, false, background);
+    auto notice = std::make_unique<Bitmap>(size.width, size.height, false, 0xFF000000 | noticeGround);
     notice->draw(*text, Matrix::translation(margin, (size.height - text->height()) / 2));
     return notice;
 }
