@@ -23,9 +23,11 @@ constexpr double buttonWidth = 140;
 constexpr double buttonHeight = 44;
 constexpr double textSize = 18;
 
-std::weak_ptr<FaultNotice>& shownNotice() {
-    static std::weak_ptr<FaultNotice> notice;
-    return notice;
+constexpr double buttonGap = 20;
+
+std::vector<std::weak_ptr<FaultNotice>>& shownNotices() {
+    static std::vector<std::weak_ptr<FaultNotice>> notices;
+    return notices;
 }
 
 /// A line may break after a "/", which would cut a file's name in two. A word joiner after each forbids that.
@@ -33,36 +35,30 @@ std::string keepingPathsWhole(const std::string& text) {
     return replaceAll(text, "/", "/\u2060");
 }
 
+/// A notice that came later lies over those that came before.
 void addAboveTheTree(const std::shared_ptr<FaultNotice>& notice) {
     Container* tree = ostrel::rootNubo ? ostrel::rootNubo->parent() : nullptr;
-    if (tree)
-        tree->addChildAt(notice, tree->childIndex(ostrel::rootNubo.get()) + 1);
-    else if (ostrel::stage)
-        ostrel::stage->addChild(notice);
+    if (!tree) {
+        if (ostrel::stage)
+            ostrel::stage->addChild(notice);
+        return;
+    }
+    int index = tree->childIndex(ostrel::rootNubo.get()) + 1;
+    while (dynamic_cast<const FaultNotice*>(tree->childAt(index)))
+        ++index;
+    tree->addChildAt(notice, index);
 }
 
 } // namespace
 
-FaultNotice::FaultNotice()
-    : shade_(addNew<Shape>()), panel_(addNew<Container>()), box_(panel_->addNew<Shape>()),
-      text_(makeNoticeText(textSize)), quit_(panel_->addNew<Container>()) {
+FaultNotice::FaultNotice(std::string heading, std::vector<NoticeChoice> choices)
+    : heading_(std::move(heading)), choices_(std::move(choices)), shade_(addNew<Shape>()), panel_(addNew<Container>()),
+      box_(panel_->addNew<Shape>()), text_(makeNoticeText(textSize)) {
     name = "faultNotice";
     panel_->addChild(text_);
     text_->setWidth(panelWidth - 2 * margin);
-
-    quit_->name = "quit";
-    quit_->buttonMode = true;
-    quit_->mouseChildren = false;
-    auto& face = quit_->addNew<Shape>()->graphics();
-    face.beginFill(noticeInk);
-    face.drawRoundRect({0, 0, buttonWidth, buttonHeight}, 12, 12);
-    face.endFill();
-    const auto word = makeNoticeText(textSize, noticeGround);
-    word->setWidth(buttonWidth);
-    word->setText("Quit");
-    word->setY((buttonHeight - word->height()) / 2);
-    quit_->addChild(word);
-    quit_->on(Mouse::Click).connect(this, &FaultNotice::QUIT_button);
+    for (const NoticeChoice& choice : choices_)
+        buttons_.push_back(makeButton(choice));
 
     addedToStage().connect(this, [this] {
         stage()->resized.connect(this, &FaultNotice::place);
@@ -70,21 +66,63 @@ FaultNotice::FaultNotice()
     });
 }
 
+std::shared_ptr<Container> FaultNotice::makeButton(const NoticeChoice& choice) {
+    auto button = panel_->addNew<Container>();
+    button->name = choice.name;
+    button->buttonMode = true;
+    button->mouseChildren = false;
+    auto& face = button->addNew<Shape>()->graphics();
+    face.beginFill(noticeInk);
+    face.drawRoundRect({0, 0, buttonWidth, buttonHeight}, 12, 12);
+    face.endFill();
+    const auto word = makeNoticeText(textSize, noticeGround);
+    word->setWidth(buttonWidth);
+    word->setText(choice.word);
+    word->setY((buttonHeight - word->height()) / 2);
+    button->addChild(word);
+    button->on(Mouse::Click).connect(this, [this, act = choice.act, keeps = choice.keepsNotice] {
+        // The action may put up another notice, which must not find this one still there.
+        if (!keeps)
+            close();
+        if (act)
+            act();
+    });
+    return button;
+}
+
 void FaultNotice::show(const std::string& line) {
-    auto notice = shownNotice().lock();
-    if (!notice || !notice->stage()) {
-        notice = std::make_shared<FaultNotice>();
-        shownNotice() = notice;
+    show("The game cannot go on.", line, {{"Quit", "quit", [] { Runtime::current().quit(EXIT_FAILURE); }, true}});
+}
+
+std::shared_ptr<FaultNotice> FaultNotice::show(const std::string& heading, const std::string& line,
+                                               std::vector<NoticeChoice> choices) {
+    auto& notices = shownNotices();
+    std::erase_if(notices, [](const std::weak_ptr<FaultNotice>& shown) {
+        const auto notice = shown.lock();
+        return !notice || !notice->stage();
+    });
+    std::shared_ptr<FaultNotice> notice;
+    for (const auto& shown : notices)
+        if (const auto candidate = shown.lock(); candidate->heading() == heading)
+            notice = candidate;
+    if (!notice) {
+        notice = std::make_shared<FaultNotice>(heading, std::move(choices));
+        notices.push_back(notice);
         addAboveTheTree(notice);
     }
     notice->addLine(line);
+    return notice;
+}
+
+void FaultNotice::close() {
+    removeFromParent();
 }
 
 void FaultNotice::addLine(const std::string& line) {
     if (std::ranges::find(lines_, line) != lines_.end())
         return;
     lines_.push_back(line);
-    text_->setText(keepingPathsWhole("The game cannot go on.\n\n" + join(lines_, "\n")));
+    text_->setText(keepingPathsWhole(heading_ + "\n\n" + join(lines_, "\n")));
     if (stage())
         place();
 }
@@ -99,8 +137,13 @@ void FaultNotice::place() {
     shade.endFill();
 
     text_->setPosition({margin, margin});
-    quit_->setPosition({(panelWidth - buttonWidth) / 2, margin + text_->height() + margin});
-    const double panelHeight = quit_->y() + buttonHeight + margin;
+    const double row = static_cast<double>(buttons_.size()) * (buttonWidth + buttonGap) - buttonGap;
+    double left = (panelWidth - row) / 2;
+    for (const auto& button : buttons_) {
+        button->setPosition({left, margin + text_->height() + margin});
+        left += buttonWidth + buttonGap;
+    }
+    const double panelHeight = margin + text_->height() + margin + (buttons_.empty() ? 0 : buttonHeight + margin);
     Graphics& box = box_->graphics();
     box.clear();
     box.lineStyle(1, noticeInk, 0.4);
@@ -113,10 +156,6 @@ void FaultNotice::place() {
     const double scale = std::min(fitted, (width - 2 * margin) / panelWidth);
     panel_->setScale(scale);
     panel_->setPosition({std::round((width - panelWidth * scale) / 2), std::round((height - panelHeight * scale) / 2)});
-}
-
-void FaultNotice::QUIT_button() {
-    Runtime::current().quit(EXIT_FAILURE);
 }
 
 } // namespace kestrin

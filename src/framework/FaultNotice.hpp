@@ -2,6 +2,7 @@
 
 #include "runtime/display/Container.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,28 +11,47 @@ namespace kestrin {
 class Shape;
 class TextField;
 
-/// Tells the player, over the whole stage, that a part of the game cannot be shown, and offers the way out: a Quit
-/// button. It takes every click meant for what lies below, since that part is missing from it.
+/// A way out of a notice: the button's word, its name in the display tree, and what it does. Unless it keeps the
+/// notice, the notice is gone before the action runs.
+struct NoticeChoice {
+    std::string word;
+    std::string name;
+    std::function<void()> act;
+    bool keepsNotice = false;
+};
+
+/// Tells the player, over the whole stage, what went wrong and offers the ways on. It takes every click meant for what
+/// lies below, which is either missing a part or waiting for the player's answer.
 class FaultNotice : public Container {
 public:
-    FaultNotice();
+    FaultNotice(std::string heading, std::vector<NoticeChoice> choices);
 
-    /// Adds the line to the notice on the stage, or puts a new one just above the component tree (and so below the
-    /// layout editor).
+    /// A part of the game cannot be shown: "The game cannot go on.", with a Quit button.
     static void show(const std::string& line);
 
+    /// Adds the line to the notice with that heading on the stage, or puts a new one with those choices above the
+    /// component tree and the notices already there (and so below the layout editor).
+    static std::shared_ptr<FaultNotice> show(const std::string& heading, const std::string& line,
+                                             std::vector<NoticeChoice> choices);
+
+    const std::string& heading() const { return heading_; }
     const std::vector<std::string>& lines() const { return lines_; }
+
+    /// Takes the notice off the stage.
+    void close();
 
 private:
     void addLine(const std::string& line);
     void place();
-    void QUIT_button();
+    std::shared_ptr<Container> makeButton(const NoticeChoice& choice);
 
+    std::string heading_;
+    std::vector<NoticeChoice> choices_;
     std::shared_ptr<Shape> shade_;
     std::shared_ptr<Container> panel_;
     std::shared_ptr<Shape> box_;
     std::shared_ptr<TextField> text_;
-    std::shared_ptr<Container> quit_;
+    std::vector<std::shared_ptr<Container>> buttons_;
     std::vector<std::string> lines_;
 };
 

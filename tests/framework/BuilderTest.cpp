@@ -375,6 +375,37 @@ TEST_F(Builder, ANestedLayoutThatCannotBeReadIsNamedToThePlayerWhoCanOnlyQuit) {
     EXPECT_EQ(runtime().exitCode(), 1);
 }
 
+TEST_F(Builder, ANoticeThatLetsThePlayerGoOnClosesBeforeItsActionAndALaterOneLiesOnTop) {
+    listen("log");
+    build(R"(<NUBO-stage>
+               <TABLET-below PARAM-_width="800" PARAM-_height="480" CLICK_DISPATCH="log:below"/>
+             </NUBO-stage>)");
+    std::vector<std::string> done;
+    const auto first = FaultNotice::show("First.", "one", {{"OK", "ok", [&] { done.push_back("ok"); }}});
+    FaultNotice::show("First.", "two", {});
+    const auto second = FaultNotice::show(
+        "Second.", "three",
+        {{"Back", "back", [&] { done.push_back("back"); }}, {"Stay", "stay", [&] { done.push_back("stay"); }, true}});
+    EXPECT_THAT(first->lines(), ElementsAre("one", "two"));
+    ASSERT_EQ(second->parent(), first->parent());
+    EXPECT_GT(second->parent()->childIndex(second.get()), second->parent()->childIndex(first.get()));
+
+    const auto button = [](FaultNotice& notice, std::string_view name) -> DisplayObject& {
+        return *findDownwards(notice, [name](const DisplayObject& object) { return object.name == name; });
+    };
+    click(button(*second, "stay"));
+    EXPECT_TRUE(second->stage());
+    click(button(*second, "back"));
+    EXPECT_FALSE(second->stage());
+    click({400, 30});
+    EXPECT_THAT(heard, IsEmpty());
+    click(button(*first, "ok"));
+    EXPECT_FALSE(first->stage());
+    EXPECT_THAT(done, ElementsAre("stay", "back", "ok"));
+    click({400, 30});
+    EXPECT_THAT(heard, ElementsAre("log:below:"));
+}
+
 TEST_F(Builder, TheFirstLibraryWithAnIdWinsAndABrokenOneIsSkipped) {
     const auto library = [](const std::string& symbols) {
         return R"(<svg xmlns="http://www.w3.org/2000/svg">)" + symbols + "</svg>";
