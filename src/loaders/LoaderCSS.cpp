@@ -2,6 +2,7 @@
 
 #include "framework/ostrel.hpp"
 #include "loaders/LoaderFonts.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/Fetcher.hpp"
 #include "utils/Debugger.hpp"
@@ -37,6 +38,8 @@ void LoaderCSS::fileEnded(const Result<std::string>& text) {
         all_fonts += *text;
     } else {
         Debugger::debug("CSS", "    ! ERROR: ", file + " file not found.");
+        // The log is there in debug mode only, and the texts would otherwise lose their look for no clear reason.
+        report(text.reason() + "; the texts are drawn without its styles");
     }
 
     if (++css_index < _cssFilenames.size()) {

@@ -1,5 +1,6 @@
 #include "loaders/LoaderOstrel.hpp"
 
+#include "loaders/Configuration.hpp"
 #include "loaders/LoaderCSS.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Number.hpp"
@@ -31,31 +32,6 @@ std::string valueOf(const TextMap& parameters, std::string_view name, const std:
 
 std::string configText(std::string_view key) {
     return ostrel::configParams.get(key).toText();
-}
-
-/// The first key that start-up needs and that is absent or of the wrong type.
-std::optional<std::string> missingKey(const Value& config) {
-    std::vector<std::string> textKeys{"css_filename", "assets_filename", "init_filename"};
-    if (ostrel::relative_path.empty())
-        textKeys.push_back("relative_path");
-    if (ostrel::isDebugMode)
-        textKeys.push_back("debug_level");
-    for (const std::string& key : textKeys) {
-        if (!config.get(key).isText())
-            return key;
-    }
-    return config.get("sounds").isList() ? std::nullopt : std::optional<std::string>("sounds");
-}
-
-Result<Value> decodeConfig(const Result<std::string>& text) {
-    if (!text)
-        return text.failure();
-    Result<Value> config = Value::fromJson(*text);
-    if (!config)
-        return Failure{ostrel::configURL + " is not JSON: " + config.reason()};
-    if (const auto key = missingKey(*config))
-        return Failure{ostrel::configURL + " lacks the key \"" + *key + '"'};
-    return config;
 }
 
 /// Layouts compare languages without regard to case.
@@ -124,9 +100,13 @@ TextMap LoaderOstrel::parseQuery(std::string_view query) {
 }
 
 void LoaderOstrel::configLoaded(const Result<std::string>& text) {
-    const Result<Value> config = decodeConfig(text);
-    if (!config) {
+    if (!text) {
         report("onXMLError: " + ostrel::configURL);
+        stop(text.reason());
+        return;
+    }
+    const Result<Value> config = readConfiguration(ostrel::configURL, *text);
+    if (!config) {
         stop(config.reason());
         return;
     }

@@ -77,21 +77,124 @@ TEST_F(StartUpTest, InDebugModeTheEditorStaysAboveTheTree) {
 }
 
 TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
-    const auto expectStop = [&](const std::string& text, const std::string& reason, TextMap launchParams) {
+    const TextMap debug{{"isDebugMode", "true"}};
+    const std::string named = std::string(configPath) + ": the key ";
+    struct Case {
+        std::string key;
+        /// Removes the key when empty.
+        std::string json;
+        TextMap launchParams;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"css_filename", "", debug, "lacks the key \"css_filename\""},
+        {"assets_filename", "", debug, "lacks the key \"assets_filename\""},
+        {"init_filename", "", debug, "lacks the key \"init_filename\""},
+        {"sounds", "", debug, "lacks the key \"sounds\""},
+        {"relative_path", "", debug, "lacks the key \"relative_path\""},
+        {"debug_level", "", debug, "lacks the key \"debug_level\""},
+        {"init_filename", "5", {}, named + "\"init_filename\" holds 5, but must hold a text"},
+        {"css_filename", R"(["a.css"])", {}, named + "\"css_filename\" holds [\"a.css\"], but must hold a text"},
+        {"assets_filename", "null", {}, named + "\"assets_filename\" holds null, but must hold a text"},
+        {"relative_path", "false", {}, named + "\"relative_path\" holds false, but must hold a text"},
+        {"debug_level", "7", debug, named + "\"debug_level\" holds 7, but must hold a text"},
+        {"sounds", R"({"name": "A"})", {}, named + "\"sounds\" holds {\"name\":\"A\"}, but must hold a list of sounds"},
+    };
+    const auto expectStop = [&](const std::string& text, TextMap launchParams, const std::string& reason,
+                                const std::string& traceLine = "") {
         content.write(configPath, text);
+        testing::internal::CaptureStderr();
         launch(std::move(launchParams));
+        const std::string reported = testing::internal::GetCapturedStderr();
         EXPECT_EQ(runtime().exitCode(), 1) << reason;
         EXPECT_THAT(std::exchange(host().shownErrors, {}), ElementsAre(HasSubstr(reason)));
+        // Only a file that could not be had leaves the trace line, and then before the reason.
+        if (traceLine.empty())
+            EXPECT_THAT(reported, Not(HasSubstr("onXMLError"))) << reason;
+        else
+            EXPECT_THAT(reported, HasSubstr(traceLine + "\n" + reason));
     };
-    expectStop(config.toJson(), "nowhere.json", {{"configURL", "nowhere.json"}});
-    expectStop("{\"lang\":", "is not JSON", {});
-    for (const char* key : {"css_filename", "assets_filename", "sounds", "relative_path", "debug_level"}) {
-        Value lacking = config;
-        lacking.erase(key);
-        expectStop(lacking.toJson(), key, {{"isDebugMode", "true"}});
+
+    expectStop(config.toJson(), {{"configURL", "nowhere.json"}}, "nowhere.json: ", "onXMLError: nowhere.json");
+    expectStop("{\"lang\":", {}, std::string(configPath) + " is not JSON: ");
+    expectStop("[1, 2]", {}, std::string(configPath) + " holds [1,2], but must hold an object of keys");
+    expectStop("\"css_filename\"", {}, " holds \"css_filename\", but must hold an object of keys");
+    for (const Case& each : cases) {
+        Value changed = config;
+        if (each.json.empty())
+            changed.erase(each.key);
+        else
+            changed[each.key] = *Value::fromJson(each.json);
+        expectStop(changed.toJson(), each.launchParams, each.reason);
     }
     config["assets_filename"] = "missing";
-    expectStop(config.toJson(), "NUBO_LOADER", {});
+    expectStop(config.toJson(), {}, "NUBO_LOADER");
+}
+
+TEST_F(StartUpTest, AnOptionalKeyOfTheWrongKindIsNamedAndTakesTheShippedValue) {
+    const Value shipped = *Value::fromJson(*readFile(builtContentRoot() + "/content/shared/data/config.json"));
+    const struct {
+        const char* key;
+        const char* json;
+        const char* kind;
+    } cases[] = {
+        {"fonts_foldername", R"(["x"])", "a text"},
+        {"content_folder", "7", "a text"},
+        {"lang", R"({"code": "FR"})", "a text"},
+        {"project_id", "null", "a text"},
+        {"lang_array", R"("EN FR")", "a list of texts"},
+        {"lang_array", R"(["EN", 5])", "a list of texts"},
+        {"maxConnections", R"("many")", "a whole number from 1 up"},
+        {"maxConnections", "0", "a whole number from 1 up"},
+        {"maxConnections", "2.5", "a whole number from 1 up"},
+        {"auditSize", R"("false")", "true or false"},
+        {"google_analytics_acount", "12", "a text"},
+        {"google_analytics_debug_mode", "true", "a text"},
+        {"analytics_endpoint", R"(["http://127.0.0.1:9/"])", "a text"},
+        {"share_endpoint", "{}", "a text"},
+        {"share_app_id", "1", "a text"},
+        {"share_link", "false", "a text"},
+        {"share_picture", "[]", "a text"},
+        {"share_redirect_uri", "0", "a text"},
+    };
+    for (const auto& [key, json, kind] : cases) {
+        SCOPED_TRACE(std::string(key) + " = " + json);
+        Value changed = config;
+        changed[key] = *Value::fromJson(json);
+        content.write(configPath, changed.toJson());
+        testing::internal::CaptureStderr();
+        launch();
+        const std::string reported = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(isUp());
+        const Value* expected = shipped.find(key);
+        const std::string instead =
+            expected ? "; the shipped value " + expected->toJson() + " is used instead" : "; it is left out";
+        EXPECT_THAT(reported, HasSubstr(std::string(configPath) + ": the key \"" + key + "\" holds " +
+                                        Value::fromJson(json)->toJson() + ", but must hold " + kind + instead + "\n"));
+        if (expected)
+            EXPECT_EQ(ostrel::configParams.get(key).toJson(), expected->toJson());
+        else
+            EXPECT_FALSE(ostrel::configParams.find(key));
+    }
+}
+
+TEST_F(StartUpTest, ASoundEntryWithoutANameAndAnAddressIsNamedAndLeftOut) {
+    config["sounds"] =
+        *Value::fromJson(R"([7, {"name": "B"}, {"name": "C", "url": 5}, {"name": "D", "url": "d.mp3"}])");
+    writeContent("");
+    testing::internal::CaptureStderr();
+    launch();
+    const std::string reported = testing::internal::GetCapturedStderr();
+
+    const std::string entry = std::string(configPath) + ": entry ";
+    const std::string instead = ", but must hold an object with the texts \"name\" and \"url\"; it is left out\n";
+    EXPECT_THAT(reported, HasSubstr(entry + "1 of the key \"sounds\" holds 7" + instead));
+    EXPECT_THAT(reported, HasSubstr(entry + "2 of the key \"sounds\" holds {\"name\":\"B\"}" + instead));
+    EXPECT_THAT(reported, HasSubstr(entry + "3 of the key \"sounds\" holds {\"name\":\"C\",\"url\":5}" + instead));
+    EXPECT_EQ(ostrel::configParams.get("sounds").toJson(), R"([{"name":"D","url":"d.mp3"}])");
+    ASSERT_EQ(ostrel::queueLoader->items().size(), 1U);
+    EXPECT_EQ(ostrel::queueLoader->items()[0].name, "D");
 }
 
 TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanMakeIt) {
