@@ -122,11 +122,12 @@ void Music::takeSounds() {
 
 void Music::takeLateSound(const LoadItem& item) {
     for (const auto& [soundName, track, baseVolume] : musicTracks) {
+        if (item.name != soundName)
+            continue;
+        MusicTrack& late = music.*track;
         // The layers are one piece of music: a late one comes in where the others are.
         const auto all = layers();
-        const bool isLayer = std::ranges::find(all, &(music.*track)) != all.end();
-        if (item.name == soundName)
-            (music.*track).arrive(item.sound, isLayer ? positionOfLayers() : 0);
+        late.arrive(item.sound, std::ranges::find(all, &late) != all.end() ? positionOfLayers() : 0);
     }
     if (const auto effect = soundFX.find(item.name); effect != soundFX.end())
         effect->second.arrive(item.sound, 0);

@@ -8,9 +8,9 @@ namespace kestrin {
 class LoadQueue;
 class Sound;
 class SoundChannel;
-struct LoadItem;
 class SoundStream;
 class Tween;
+struct LoadItem;
 struct SoundManagerEvent;
 
 /// One sound of the SoundManager, with its playback. Times are in milliseconds, except the length of a fade.
