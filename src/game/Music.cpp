@@ -22,6 +22,21 @@ constexpr std::pair<const char*, double> effectVolumes[] = {
     {"Waterbomber", 0.5},
 };
 
+struct TrackEntry {
+    const char* soundName;
+    MusicTrack Music::Tracks::*track;
+    double baseVolume;
+};
+
+constexpr TrackEntry musicTracks[] = {
+    {"MusicMix", &Music::Tracks::mix, 1},
+    {"MusicDrums", &Music::Tracks::drums, 1},
+    {"MusicDrumsHectic", &Music::Tracks::drumsHectic, 0.5},
+    {"MusicStrings", &Music::Tracks::strings, 1},
+    {"MusicBrass", &Music::Tracks::brass, 1},
+    {"MusicSting", &Music::Tracks::sting, 0.3},
+};
+
 struct UnitMix {
     double strings;
     double brass;
@@ -32,7 +47,12 @@ constexpr UnitMix unitMixes[] = {{0, 0}, {0.3, 0}, {0.6, 0}, {0.8, 1}};
 constexpr double unitFadeSeconds = 2;
 
 MusicTrack preloaded(std::string_view soundName, double baseVolume) {
-    return {ostrel::queueLoader ? ostrel::queueLoader->sound(soundName) : nullptr, baseVolume};
+    const LoadItem* item = ostrel::queueLoader ? ostrel::queueLoader->find(soundName) : nullptr;
+    // A failure elsewhere in the queue starts the game early, and the sounds that are still on their way join in
+    // when they come.
+    if (item && !item->sound && item->status != LoadStatus::Failed)
+        return MusicTrack::toCome(baseVolume);
+    return {item ? item->sound : nullptr, baseVolume};
 }
 
 void playFromStart(MusicTrack& track, double level) {
@@ -76,6 +96,8 @@ void Music::dispose() {
     pauseLayers();
     music = {};
     soundFX.clear();
+    if (ostrel::queueLoader)
+        ostrel::queueLoader->loaded.disconnect(this);
     NUBO::dispose();
 }
 
@@ -88,18 +110,27 @@ void Music::updateUnitMusic() {
 }
 
 void Music::takeSounds() {
-    music = {
-        .mix = preloaded("MusicMix", 1),
-        .drums = preloaded("MusicDrums", 1),
-        .drumsHectic = preloaded("MusicDrumsHectic", 0.5),
-        .strings = preloaded("MusicStrings", 1),
-        .brass = preloaded("MusicBrass", 1),
-        .sting = preloaded("MusicSting", 0.3),
-    };
+    for (const auto& [soundName, track, baseVolume] : musicTracks)
+        music.*track = preloaded(soundName, baseVolume);
     for (const auto& [effectName, baseVolume] : effectVolumes)
         soundFX[effectName] = preloaded(effectName, baseVolume);
     if (SoundPlayer* const drums = music.drums.player())
         drums->completed.connect(this, &Music::loopLayers);
+    if (ostrel::queueLoader)
+        ostrel::queueLoader->loaded.connect(this, &Music::takeLateSound);
+}
+
+void Music::takeLateSound(const LoadItem& item) {
+    for (const auto& [soundName, track, baseVolume] : musicTracks) {
+        if (item.name != soundName)
+            continue;
+        MusicTrack& late = music.*track;
+        // The layers are one piece of music: a late one comes in where the others are.
+        const auto all = layers();
+        late.arrive(item.sound, std::ranges::find(all, &late) != all.end() ? positionOfLayers() : 0);
+    }
+    if (const auto effect = soundFX.find(item.name); effect != soundFX.end())
+        effect->second.arrive(item.sound, 0);
 }
 
 bool Music::handleMusicAction(std::string_view action, NUBO* sender) {
@@ -246,6 +277,14 @@ void Music::loopLayers() {
     for (MusicTrack* const layer : layers())
         layer->rewind();
     playLayers();
+}
+
+double Music::positionOfLayers() {
+    for (const MusicTrack* const layer : layers()) {
+        if (layer->player() && layer->player()->isPlaying())
+            return layer->player()->position();
+    }
+    return 0;
 }
 
 void Music::setLayerLevels(double factor) {

@@ -7,6 +7,8 @@
 
 namespace kestrin {
 
+struct LoadItem;
+
 /// Plays the music and the effects, by command. The menus have one mixed track; a level has four layers that run
 /// together, whose volumes follow the fire and the number of units at work.
 class Music : public NUBO {
@@ -43,6 +45,8 @@ public:
 
 private:
     void takeSounds();
+    /// An item of the main queue that was still loading when we took our sounds.
+    void takeLateSound(const LoadItem& item);
     bool handleMusicAction(std::string_view action, NUBO* sender);
     void handleEffect(std::string_view signal, std::string_view effectName);
 
@@ -63,6 +67,8 @@ private:
     void playLayers();
     void pauseLayers();
     void loopLayers();
+    /// Where the layers that are heard stand; 0 when none is.
+    double positionOfLayers();
     void setLayerLevels(double factor);
 
     double musicLevel() const;

@@ -6,7 +6,23 @@
 namespace kestrin {
 
 MusicTrack::MusicTrack(std::shared_ptr<const Sound> sound, double baseVolume)
-    : player_(sound ? std::make_shared<SoundPlayer>(std::move(sound)) : nullptr), baseVolume_(baseVolume) {}
+    : MusicTrack(sound ? std::make_shared<SoundPlayer>(std::move(sound)) : nullptr, baseVolume) {}
+
+MusicTrack::MusicTrack(std::shared_ptr<SoundPlayer> player, double baseVolume)
+    : player_(std::move(player)), baseVolume_(baseVolume) {}
+
+MusicTrack MusicTrack::toCome(double baseVolume) {
+    return {std::make_shared<SoundPlayer>(nullptr), baseVolume};
+}
+
+bool MusicTrack::isComing() const {
+    return player_ && !player_->hasSound();
+}
+
+void MusicTrack::arrive(std::shared_ptr<const Sound> sound, double position) {
+    if (isComing())
+        player_->arrive(std::move(sound), position);
+}
 
 void MusicTrack::play() {
     if (player_)

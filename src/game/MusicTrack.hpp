@@ -13,6 +13,12 @@ public:
     MusicTrack() = default;
     MusicTrack(std::shared_ptr<const Sound> sound, double baseVolume);
 
+    /// Silent until `arrive`, while it follows the commands as any other would.
+    static MusicTrack toCome(double baseVolume);
+    bool isComing() const;
+    /// A play asked for meanwhile begins now, `position` seconds in.
+    void arrive(std::shared_ptr<const Sound> sound, double position);
+
     void play();
     void pause();
     void rewind();
@@ -26,6 +32,8 @@ public:
     SoundPlayer* player() const { return player_.get(); }
 
 private:
+    MusicTrack(std::shared_ptr<SoundPlayer> player, double baseVolume);
+
     std::shared_ptr<SoundPlayer> player_;
     double baseVolume_ = 0;
 };

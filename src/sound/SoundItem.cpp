@@ -4,6 +4,7 @@
 #include "runtime/core/EventLoop.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/io/Fetcher.hpp"
+#include "runtime/io/LoadQueue.hpp"
 #include "runtime/media/Mixer.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundStream.hpp"
@@ -26,13 +27,20 @@ SoundItem::SoundItem(std::string name, std::shared_ptr<const Sound> sound, bool 
         "volume", [this] { return Value(volume_); }, [this](const Value& value) { setVolume(value.toNumber()); });
 }
 
-void SoundItem::load(const std::string& address, double bufferTime, std::shared_ptr<const Sound> fetchedAlready) {
-    if (fetchedAlready) {
-        sound_ = std::move(fetchedAlready);
-        EventLoop::current().post(whileAlive([this] { announceLoaded(); }));
+void SoundItem::load(const std::string& address, double bufferTime, LoadQueue* fetchedBy) {
+    const LoadItem* listed = fetchedBy ? fetchedBy->find(address) : nullptr;
+    if (listed && (listed->sound || listed->status == LoadStatus::Failed)) {
+        sound_ = listed->sound;
+        EventLoop::current().post(whileAlive([this] { endLoad(sound_); }));
         return;
     }
     stream_ = std::make_shared<SoundStream>(toSampleTime(bufferTime / millisecondsPerSecond));
+    if (listed) {
+        awaited_ = listed->address;
+        fetchedBy->loaded.connect(this, &SoundItem::takeFromQueue);
+        fetchedBy->failed.connect(this, &SoundItem::takeFromQueue);
+        return;
+    }
     // A playback of the stream goes on with the whole sound, or ends without it, even after the item has gone.
     auto done = [stream = stream_, loaded = whileAlive(std::bind_front(&SoundItem::onLoaded, this))](
                     Result<std::shared_ptr<Sound>> sound) mutable {
@@ -157,14 +165,27 @@ void SoundItem::onLoadProgress(std::size_t loadedBytes, std::size_t totalBytes) 
 }
 
 void SoundItem::onLoaded(Result<std::shared_ptr<Sound>> sound) {
+    if (!sound)
+        report(sound.reason());
+    endLoad(sound ? *sound : nullptr);
+}
+
+void SoundItem::takeFromQueue(const LoadItem& item) {
+    if (!stream_ || item.address != awaited_)
+        return;
+    // The queue has named a failure already.
+    stream_->finish(item.sound);
+    endLoad(item.sound);
+}
+
+void SoundItem::endLoad(std::shared_ptr<const Sound> sound) {
     stream_ = nullptr;
     if (!sound) {
-        report(sound.reason());
         stop();
         loadEvents.emit({SoundManagerEvent::SOUND_ITEM_LOAD_ERROR});
         return;
     }
-    sound_ = *sound;
+    sound_ = std::move(sound);
     announceLoaded();
 }
 

@@ -5,10 +5,12 @@
 
 namespace kestrin {
 
+class LoadQueue;
 class Sound;
 class SoundChannel;
 class SoundStream;
 class Tween;
+struct LoadItem;
 struct SoundManagerEvent;
 
 /// One sound of the SoundManager, with its playback. Times are in milliseconds, except the length of a fade.
@@ -18,9 +20,11 @@ public:
     SoundItem(std::string name, std::shared_ptr<const Sound> sound, bool muted);
 
     /// Starts loading at once. A play asked for before `bufferTime` milliseconds of it have arrived begins when they
-    /// have, and one that catches up with the data waits for that much more. A sound that came already is only
-    /// announced, a moment later.
-    void load(const std::string& address, double bufferTime, std::shared_ptr<const Sound> fetchedAlready = nullptr);
+    /// have, and one that catches up with the data waits for that much more.
+    /// When `fetchedBy` lists the address, the sound comes from there and is not fetched again: a sound that came
+    /// already is only announced, a moment later, one on its way is taken when it comes, and a failure there has been
+    /// reported already.
+    void load(const std::string& address, double bufferTime, LoadQueue* fetchedBy = nullptr);
 
     /// A start time of 0 plays on from `position`. Does nothing while it is playing.
     void play(double startTime = 0, int loops = 0, double volume = 1, bool resumeFade = true);
@@ -61,12 +65,17 @@ private:
     void onPlayComplete();
     void onLoadProgress(std::size_t loadedBytes, std::size_t totalBytes);
     void onLoaded(Result<std::shared_ptr<Sound>> sound);
+    void takeFromQueue(const LoadItem& item);
+    /// Null when the load failed.
+    void endLoad(std::shared_ptr<const Sound> sound);
     void announceLoaded();
 
     std::string name_;
     std::shared_ptr<const Sound> sound_;
     /// While the sound is arriving.
     std::shared_ptr<SoundStream> stream_;
+    /// The address that start-up's queue is loading for us.
+    std::string awaited_;
     std::shared_ptr<SoundChannel> channel_;
     std::shared_ptr<Tween> fadeTween_;
     int position_ = 0;

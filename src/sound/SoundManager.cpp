@@ -35,8 +35,8 @@ bool SoundManager::addExternalSound(const std::string& address, const std::strin
     const auto item = std::make_shared<SoundItem>(name, nullptr, areAllMuted_);
     item->loadEvents.connect(this, &SoundManager::onLoadEvent);
     _tempExternalSoundItem = item;
-    // With content from a web server the start-up has fetched the same file a moment ago.
-    item->load(address, bufferTime, ostrel::queueLoader ? ostrel::queueLoader->sound(address) : nullptr);
+    // With content from a web server the start-up fetches the same file, and may still be at it.
+    item->load(address, bufferTime, ostrel::queueLoader.get());
     enlist(item);
     return true;
 }

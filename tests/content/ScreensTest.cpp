@@ -1,10 +1,14 @@
 #include "drive/Driver.hpp"
+#include "framework/ostrel.hpp"
 #include "layoutgen/Scope.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Files.hpp"
+#include "runtime/io/LoadQueue.hpp"
 #include "runtime/io/XmlElement.hpp"
+#include "runtime/media/Mixer.hpp"
 #include "runtime/tween/TweenEngine.hpp"
+#include "sound/SoundManager.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 #include "support/runtime/LoopbackServer.hpp"
 #include "ui/core/NUBO.hpp"
@@ -347,6 +351,36 @@ TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
 TEST_F(ScreensTest, FromAWebServerEachSoundIsFetchedOnce) {
     const LoopbackServer server(builtContentRoot());
     start({}, server.url());
+    std::map<std::string, int> fetches;
+    for (const auto& [method, target] : server.requests()) {
+        if (method == "GET" && target.ends_with(".mp3"))
+            ++fetches[target];
+    }
+    EXPECT_EQ(fetches.size(), 14u);
+    for (const auto& [target, count] : fetches)
+        EXPECT_EQ(count, 1) << target;
+}
+
+TEST_F(ScreensTest, FromASlowServerOneMissingSoundLeavesTheOthersToComeOnceAndBeHeard) {
+    LoopbackServer server(builtContentRoot());
+    server.fail("content/shared/sounds/music-drums.mp3", 404);
+    // They come only after the failure has started the game.
+    for (const char* file : {"music-mix.mp3", "teams-running.mp3"})
+        server.holdBack(std::string("content/shared/sounds/") + file, 1000);
+    testing::internal::CaptureStderr();
+    game.emplace(LaunchOptions{{server.url(), store.path()}, {800, 480}, {}}, output);
+    ASSERT_TRUE(runBesideLoadsUntil(*game, [&] { return game->application().rootComponent() != nullptr; }));
+    EXPECT_FALSE(Mixer::current().isPlaying());
+
+    server.release();
+    ASSERT_TRUE(runBesideLoadsUntil(*game, [] { return ostrel::queueLoader->status() == LoadStatus::Completed; }));
+    play("wait 1");
+    EXPECT_TRUE(Mixer::current().isPlaying()) << "the menus' music";
+    EXPECT_GT(ostrel::sm.getSoundDuration("Run"), 0);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(reported, '\n'), 1) << reported;
+    EXPECT_THAT(reported, HasSubstr("music-drums.mp3: HTTP status 404"));
+
     std::map<std::string, int> fetches;
     for (const auto& [method, target] : server.requests()) {
         if (method == "GET" && target.ends_with(".mp3"))

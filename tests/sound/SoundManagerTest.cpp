@@ -11,7 +11,6 @@
 #include "support/runtime/TestMedia.hpp"
 
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace kestrin {
 namespace {
@@ -212,14 +211,7 @@ protected:
         ostrel::queueLoader = nullptr;
     }
 
-    /// Runs frames while real time passes for the transfers, until the condition holds; false after ten seconds.
-    bool playUntil(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 1000 && !condition(); ++tries) {
-            runFramesBesideLoads();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return condition();
-    }
+    bool playUntil(const std::function<bool()>& condition) { return runBesideLoadsUntil(*this, condition); }
 
     std::size_t requestsFor(const std::string& target) const {
         return std::ranges::count(server.requests(), target, &LoopbackServer::Request::target);
@@ -297,6 +289,41 @@ TEST_F(AddressSoundTest, ASoundThatStartUpFetchedIsTakenFromThere) {
     EXPECT_EQ(events.back().duration, 4);
     EXPECT_NEAR(manager.getSoundPosition("fx"), 500, twoFrames);
     EXPECT_EQ(requestsFor("/fx.mp3"), 1u);
+}
+
+TEST_F(AddressSoundTest, ASoundThatStartUpIsStillFetchingIsTakenWhenItComesAndAFailureThereIsNotTriedAgain) {
+    folder.write("fx.mp3", fourSeconds);
+    server.holdBack("fx.mp3", fourSeconds.size() / 2);
+    ostrel::queueLoader = std::make_shared<LoadQueue>("mainQueue");
+    ostrel::queueLoader->appendSound("FX", "fx.mp3");
+    ostrel::queueLoader->appendSound("Gone", "gone.mp3");
+    ostrel::queueLoader->load();
+    const auto hasHeard = [&](const std::string& event) { return std::ranges::find(heard, event) != heard.end(); };
+
+    testing::internal::CaptureStderr();
+    manager.addExternalSound("fx.mp3", "fx");
+    manager.addExternalSound("gone.mp3", "gone");
+    manager.playSound("fx");
+    ASSERT_TRUE(playUntil([&] { return hasHeard("sound.item.load.error") && requestsFor("/fx.mp3") == 1; }));
+    EXPECT_FALSE(hasHeard("sound.item.load.complete"));
+    EXPECT_TRUE(manager.isSoundPaused("gone"));
+
+    server.release();
+    // The failure has ended the latest address sound's load, and so the sound is announced without an item.
+    ASSERT_TRUE(playUntil([&] { return hasHeard("sound.item.load.complete"); }));
+    EXPECT_EQ(events.back().duration, 4);
+    // The play that was asked for early begins with the sound.
+    wait(0.5);
+    EXPECT_NEAR(manager.getSoundPosition("fx"), 500, twoFrames);
+
+    heard.clear();
+    manager.addExternalSound("gone.mp3", "again");
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("sound.item.added again", "sound.item.load.error"));
+    // Naming the failure is left to start-up, which saw it.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(requestsFor("/fx.mp3"), 1u);
+    EXPECT_EQ(requestsFor("/gone.mp3"), 1u);
 }
 
 } // namespace

@@ -125,8 +125,8 @@ void LoadQueue::finish(LoadItem& item) {
     --connections_;
     updateProgress();
     // A copy, since a handler that destroys the queue would take the item from under the next one.
-    if (!self.expired() && item.status == LoadStatus::Failed)
-        failed.emit(LoadItem(item));
+    if (!self.expired())
+        (item.status == LoadStatus::Failed ? failed : loaded).emit(LoadItem(item));
     if (!self.expired())
         advance();
 }

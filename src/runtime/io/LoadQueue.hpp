@@ -69,6 +69,8 @@ public:
     std::shared_ptr<Sound> sound(std::string_view nameOrAddress) const;
 
     Signal<> progressed;
+    /// An item has loaded; its content is set. Those who came for it before it had loaded wait for this.
+    Signal<const LoadItem&> loaded;
     Signal<const LoadItem&> failed;
     Signal<> completed;
 

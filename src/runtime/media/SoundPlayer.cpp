@@ -4,6 +4,8 @@
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/Volume.hpp"
 
+#include <utility>
+
 namespace kestrin {
 
 SoundPlayer::SoundPlayer(std::shared_ptr<const Sound> sound) : sound_(std::move(sound)) {
@@ -15,14 +17,25 @@ SoundPlayer::~SoundPlayer() {
     pause();
 }
 
+void SoundPlayer::arrive(std::shared_ptr<const Sound> sound, double position) {
+    sound_ = std::move(sound);
+    if (std::exchange(isPlayWaiting_, false)) {
+        setPosition(position);
+        play();
+    }
+}
+
 void SoundPlayer::play() {
-    if (channel_)
+    if (!sound_)
+        isPlayWaiting_ = true;
+    if (channel_ || !sound_)
         return;
     channel_ = Mixer::current().play(sound_, {.start = position_, .volume = volume_});
     channel_->completed.connect(this, &SoundPlayer::onChannelCompleted);
 }
 
 void SoundPlayer::pause() {
+    isPlayWaiting_ = false;
     if (!channel_)
         return;
     channel_->stop();
@@ -35,7 +48,7 @@ double SoundPlayer::position() const {
 }
 
 void SoundPlayer::setPosition(double seconds) {
-    const bool wasPlaying = isPlaying();
+    const bool wasPlaying = isPlaying() || isPlayWaiting_;
     pause();
     position_ = seconds > 0 ? std::min(seconds, duration()) : 0;
     if (wasPlaying)
@@ -43,7 +56,7 @@ void SoundPlayer::setPosition(double seconds) {
 }
 
 double SoundPlayer::duration() const {
-    return sound_->duration();
+    return sound_ ? sound_->duration() : 0;
 }
 
 void SoundPlayer::setVolume(double volume) {

@@ -79,12 +79,22 @@ LoadQueue* IMAGE::preloadQueue() const {
 }
 
 void IMAGE::takeFrom(LoadQueue& queue) {
-    // After a failed item the tree is built while the main queue, too, may still be loading.
     auto picture = queue.picture(_urlPath);
-    if (queue.status() == LoadStatus::Completed || (picture && _preloadType == mainPreload))
+    // After a failed item the tree is built while the main queue, too, may still be loading, and its pictures are
+    // shown as they come.
+    if (_preloadType == mainPreload && !picture && queue.find(_urlPath)->status != LoadStatus::Failed)
+        queue.loaded.connect(this, &IMAGE::takeArrived);
+    else if (queue.status() == LoadStatus::Completed || _preloadType == mainPreload)
         show(std::move(picture));
     else
         queue.completed.connect(this, &IMAGE::reload);
+}
+
+void IMAGE::takeArrived(const LoadItem& item) {
+    if (item.name != _urlPath)
+        return;
+    ostrel::queueLoader->loaded.disconnect(this, &IMAGE::takeArrived);
+    reload();
 }
 
 void IMAGE::startLoading() {

@@ -37,6 +37,8 @@ private:
     /// The preload queue of our type, if it has the address.
     LoadQueue* preloadQueue() const;
     void takeFrom(LoadQueue& queue);
+    /// An item of the main queue that was still loading when we looked.
+    void takeArrived(const LoadItem& item);
     void startLoading();
     void reportFailure(const LoadItem& item);
     void show(std::shared_ptr<Bitmap> picture);

@@ -6,6 +6,7 @@
 #include "runtime/media/SoundPlayer.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/ostrel/LayoutTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 #include "support/runtime/TestMedia.hpp"
 
 namespace kestrin {
@@ -144,6 +145,36 @@ TEST_F(MusicTest, AnEffectRestartsAndTakesTheSettingOfItsStart) {
 
     send("effectStop:Run music:SOUND_OFF");
     EXPECT_EQ(sounding(), "Chainsaw=0");
+}
+
+TEST_F(MusicTest, SoundsThatComeAfterTheSetUpJoinInWhereTheOthersAre) {
+    // After a failure the game starts while the main queue is still loading.
+    LoopbackServer server(content.path());
+    content.write("five.wav", TestMedia{.seconds = 5, .sampleRate = 8000}.encode());
+    server.holdBack("five.wav", 100);
+    ostrel::queueLoader = std::make_shared<LoadQueue>("mainQueue", 3);
+    for (const char* soundName : {"MusicMix", "MusicDrums", "MusicDrumsHectic", "MusicBrass", "Run"})
+        ostrel::queueLoader->appendSound(soundName, "five.wav");
+    ostrel::queueLoader->appendSound("MusicStrings", server.url("five.wav"));
+    ostrel::queueLoader->appendSound("MusicSting", "missing.wav");
+    build("<NUBO-root/>");
+    ostrel::queueLoader->load();
+    component = root().addNew<Music>();
+    component->nameID = "music";
+    component->initNubo();
+
+    send("music:PLAY_MIX effectPlay:Run");
+    ASSERT_TRUE(runBesideLoadsUntil(*this, [&] { return sounding() == "Run=50 mix=100"; })) << sounding();
+    send("music:ADAPTIVE_MUSIC_ON music:MUSIC_ON");
+    runFramesBesideLoads(60);
+    EXPECT_EQ(sounding(), "Run=50 brass=100 drums=100 hectic=50");
+
+    server.release();
+    ASSERT_TRUE(runBesideLoadsUntil(*this, [&] { return component->music.strings.player()->isPlaying(); }));
+    EXPECT_EQ(sounding(), "Run=50 brass=100 drums=100 hectic=50 strings=100");
+    EXPECT_NEAR(positionOf(component->music.strings), positionOf(component->music.drums), 0.02);
+    send("music:STING");
+    EXPECT_EQ(sounding(), "Run=50");
 }
 
 TEST_F(MusicTest, SkipsMissingSoundsAndFallsSilentWhenDisposed) {

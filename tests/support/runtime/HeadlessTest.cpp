@@ -2,6 +2,8 @@
 
 #include "runtime/io/Installation.hpp"
 
+#include <thread>
+
 namespace kestrin {
 
 namespace {
@@ -15,6 +17,14 @@ RuntimeOptions optionsFor(const TestFolders& folders, const std::string& content
 
 std::string builtContentRoot() {
     return sharedDataFolder("kestrin");
+}
+
+bool runBesideLoadsUntil(ScriptedRuntime& runtime, const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+        runtime.runFramesBesideLoads();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
 }
 
 HeadlessTest::HeadlessTest(const std::string& contentRoot, WindowSize size)

@@ -11,6 +11,10 @@ namespace kestrin {
 /// The content tree that the build has put together.
 std::string builtContentRoot();
 
+/// Runs frames while real time passes for the transfers, delivering what has come from them, until the condition
+/// holds; false after ten seconds.
+bool runBesideLoadsUntil(ScriptedRuntime& runtime, const std::function<bool()>& condition);
+
 /// A base of its own, so that the folders are there before the runtime and go after it.
 struct TestFolders {
     /// The content root, unless the fixture was given another.

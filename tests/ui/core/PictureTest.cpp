@@ -2,6 +2,7 @@
 #include "runtime/io/LoadQueue.hpp"
 #include "runtime/render/ImageCodec.hpp"
 #include "support/ostrel/LayoutTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,24 @@ TEST_F(PictureTest, ImageTakesPreloadedPictures) {
     ostrel::queueLoaderPolite->load();
     finishLoads();
     EXPECT_EQ(polite.width(), 50);
+}
+
+TEST_F(PictureTest, ImageShowsAPreloadedPictureAsItComesWhileTheMainQueueGoesOn) {
+    LoopbackServer server(content.path());
+    content.write("slow.png", encodePng(Bitmap(8, 8)));
+    server.holdBack("slow.png", 10);
+    ostrel::queueLoader = std::make_shared<LoadQueue>("mainQueue");
+    ostrel::queueLoader->appendPicture(server.url("slow.png"));
+    ostrel::queueLoader->appendPicture("tall.png");
+    NUBO& image = buildOne("IMAGE", "PARAM-_urlPath='tall.png' PARAM-_preloadType='1'");
+    ostrel::queueLoader->load();
+
+    ASSERT_TRUE(runBesideLoadsUntil(*this, [&] { return image.width() == 50; }));
+    EXPECT_EQ(ostrel::queueLoader->status(), LoadStatus::Loading);
+    server.release();
+    finishLoads();
+    EXPECT_EQ(ostrel::queueLoader->status(), LoadStatus::Completed);
+    EXPECT_THAT(heard, ElementsAre("log:READY:", "log:DRAWN:"));
 }
 
 TEST_F(PictureTest, ImageFollowsTheGlobalDataAndKeepsItsPictureWhenALoadFails) {
