@@ -114,8 +114,13 @@ void Music::takeSounds() {
         music.*track = preloaded(soundName, baseVolume);
     for (const auto& [effectName, baseVolume] : effectVolumes)
         soundFX[effectName] = preloaded(effectName, baseVolume);
-    if (SoundPlayer* const drums = music.drums.player())
-        drums->completed.connect(this, &Music::loopLayers);
+    for (MusicTrack* const layer : layers()) {
+        if (SoundPlayer* const player = layer->player())
+            player->completed.connect(this, [this, layer] {
+                if (layer == leadingLayer())
+                    loopLayers();
+            });
+    }
     if (ostrel::queueLoader)
         ostrel::queueLoader->loaded.connect(this, &Music::takeLateSound);
 }
@@ -277,6 +282,15 @@ void Music::loopLayers() {
     for (MusicTrack* const layer : layers())
         layer->rewind();
     playLayers();
+}
+
+MusicTrack* Music::leadingLayer() {
+    // The drums lead, unless their file could not be had; then the next layer keeps the music going.
+    for (MusicTrack* const layer : layers()) {
+        if (layer->player() && !layer->isComing())
+            return layer;
+    }
+    return nullptr;
 }
 
 double Music::positionOfLayers() {

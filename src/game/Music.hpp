@@ -67,6 +67,8 @@ private:
     void playLayers();
     void pauseLayers();
     void loopLayers();
+    /// The layer whose end starts all four again.
+    MusicTrack* leadingLayer();
     /// Where the layers that are heard stand; 0 when none is.
     double positionOfLayers();
     void setLayerLevels(double factor);

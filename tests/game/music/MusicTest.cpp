@@ -119,6 +119,18 @@ TEST_F(MusicTest, LayersStayTogetherThroughAPauseAndLoopWithTheDrums) {
         EXPECT_EQ(positionOf(layer), positionOf(music.drums));
 }
 
+TEST_F(MusicTest, WithoutTheDrumsTheNextLayerLoopsThemAll) {
+    start("MusicDrumsHectic MusicStrings MusicBrass");
+    send("music:ADAPTIVE_MUSIC_ON");
+    wait(8);
+
+    const Music::Tracks& music = component->music;
+    EXPECT_EQ(sounding(), "brass=0 hectic=0 strings=0");
+    EXPECT_NEAR(positionOf(music.drumsHectic), 3, 0.04);
+    for (const MusicTrack& layer : {music.strings, music.brass})
+        EXPECT_EQ(positionOf(layer), positionOf(music.drumsHectic));
+}
+
 TEST_F(MusicTest, MusicSwitchedOffInThePauseMenuStaysOff) {
     start();
     send("music:ADAPTIVE_MUSIC_ON music:UNIT_ON");
