@@ -88,7 +88,7 @@ Result<> LocalStore::flush() {
     isFileToKeep_ = isFileToKeep_ && isTaken(path_) && !setFileAside();
     if (isFileToKeep_) {
         report(path_ + " cannot be written: a file that must be kept is in the way");
-        return Failure{path_ + " would not do, but cannot be renamed aside, and the game does not write over it."};
+        return Failure{path_ + " is damaged, but cannot be renamed aside, and the game does not write over it."};
     }
     const std::string file = followLinks(path_);
     const auto written = writeFileAtomically(file, data_.toJson(2) + '\n');

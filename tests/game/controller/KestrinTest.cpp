@@ -177,6 +177,18 @@ TEST_F(Controller, TellsOfASavedGameThatItCannotUseAndLeavesOneThatItMayNotRead)
     }
     EXPECT_EQ(store.read("Kestrin.json"), progress);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.path()), {}), 2);
+
+    // A damaged file that cannot be renamed aside stands in the way of every save, which says so once.
+    store.write("Kestrin.json", "[1]");
+    const WithoutPermissions readOnly(store.path(), std::filesystem::perms::owner_write);
+    start();
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(
+                    notUsed, file + " is damaged, and the game starts from the beginning.",
+                    "It cannot be renamed aside, so the game leaves it as it is, and cannot save what you do now.")));
+    finishLevel(0, 0, 0, 0);
+    EXPECT_THAT(readNotices(), IsEmpty());
+    EXPECT_EQ(store.read("Kestrin.json"), "[1]");
 }
 
 /// A notice at a level's start would hide a map whose fire is about to spread; the level's end writes again.
