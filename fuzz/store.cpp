@@ -30,7 +30,8 @@ void fuzz(std::string_view input) {
     saved.set("numGamesPlayed", saved.number("numGamesPlayed") + 1);
     const int last = saved.levelCount(2) - 1;
     saved.setLevel(2, last, {.highscore = 87, .starCount = 2});
-    saved.write();
+    if (!saved.write())
+        throw std::runtime_error("the store cannot be written");
 
     if (last >= 0 && reopen().level(2, last).value_or(LevelProgress()).highscore != 87)
         throw std::logic_error("a result was lost");

@@ -1,5 +1,6 @@
 #include "game/Kestrin.hpp"
 
+#include "framework/FaultNotice.hpp"
 #include "framework/ostrel.hpp"
 #include "game/MenuDetails.hpp"
 #include "game/SavedGame.hpp"
@@ -57,10 +58,44 @@ bool toggle(double& setting) {
     return true;
 }
 
+/// The reason of the failed write that the player last heard of; empty since a write that worked.
+std::string& toldFault() {
+    static std::string told;
+    return told;
+}
+
+void showNotice(const std::string& heading, const std::string& line) {
+    FaultNotice::show(heading, line, {{"OK", "ok", nullptr}});
+}
+
+/// When the player hears why a write failed: once for each reason, after every win that it leaves unsaved, with the
+/// next write that fails, or never, since a notice has said it already.
+enum class Telling { Once, AfterWin, Later, Already };
+
+/// Writes the saved game, and tells the player over the game why it failed; the reason is told again only after a
+/// write has worked.
+void write(SavedGame& saved, Telling telling = Telling::Once) {
+    const auto written = saved.write();
+    if (written) {
+        toldFault().clear();
+        return;
+    }
+    if (telling == Telling::Later || (telling == Telling::Once && written.reason() == toldFault()))
+        return;
+    toldFault() = written.reason();
+    if (telling == Telling::Already)
+        return;
+    showNotice("Your progress could not be saved.",
+               written.reason() +
+                   (saved.isUnwritable()
+                        ? " What you do is kept only while the game runs."
+                        : " What you do is kept while the game runs, and saved once saving works again."));
+}
+
 void save(std::string_view key, Value value) {
     SavedGame saved;
     saved.set(key, std::move(value));
-    saved.write();
+    write(saved);
 }
 
 void grantBomberBonus(Message) {
@@ -71,7 +106,7 @@ void grantBomberBonus(Message) {
 void unlockWorld(Message message) {
     SavedGame saved;
     saved.unlockWorld(SavedGame::worldOfKey(message.info));
-    saved.write();
+    write(saved);
 }
 
 void pauseGame(Message) {
@@ -141,15 +176,17 @@ std::pair<int, int> nextLevel(const SavedGame& saved) {
     return {ostrel::worldID + 1, 0};
 }
 
-void storeResult(SavedGame& saved, const NUBO& mapRoom) {
+/// True when the result is the level's new best.
+bool storeResult(SavedGame& saved, const NUBO& mapRoom) {
     const double score = mapRoom.getField("score").value_or(0).toNumber();
     const int stars = toInt(mapRoom.getField("starCount").value_or(0).toNumber());
     const auto best = saved.level(ostrel::worldID, ostrel::levelID);
     if (!best || !(score > best->highscore) || stars <= 0)
-        return;
+        return false;
     saved.setLevel(ostrel::worldID, ostrel::levelID, {best->isLocked, score, stars});
     const auto [world, level] = nextLevel(saved);
     saved.unlock(world, level);
+    return true;
 }
 
 /// One row of the table of actions, whatever its handler needs to be given.
@@ -205,13 +242,22 @@ void Kestrin::openSavedGame() {
     if (isNewRun) {
         saved.set("lastDatePlayed", SavedGame::now());
         saved.set("numGamesPlayedInARow", 0);
+        toldFault().clear();
+        // The player would otherwise meet a game at zero without a word.
+        for (const auto& fault : saved.openingFaults())
+            showNotice("Your saved game could not be used as it was.", fault);
     }
-    saved.write();
+    // The notice of a file that must not be overwritten says that nothing can be saved.
+    write(saved, isNewRun && saved.isUnwritable() ? Telling::Already : Telling::Once);
 }
 
 void Kestrin::handlerNubo(DispatchMessage& message) {
     static const std::map<std::string, Action> actions = {
-        {"SAVE", +[](Message) { SavedGame().write(); }},
+        {"SAVE",
+         +[](Message) {
+             SavedGame saved;
+             write(saved);
+         }},
         {"RESET_DATA", +[](Message) { SavedGame().reset(); }},
         {"RATE", +[](Message) { save("isGameRated", true); }},
         {"WATERBOMBER_BONUS", grantBomberBonus},
@@ -288,7 +334,8 @@ void Kestrin::startLevel(Message) {
     const std::string inARow = ostrel::doubleDigitFormat(countUp("numGamesPlayedInARow"));
     const std::string days = ostrel::quadDigitFormat(
         std::max(0, timeDifference(saved.number("firstDatePlayed"), saved.number("lastDatePlayed"))));
-    saved.write();
+    // A notice now would hide a map whose fire is about to spread; the level's end writes again.
+    write(saved, Telling::Later);
 
     dispatchNuboEvent("GA:TRACK_EVENT:Days2GamesRatio-" + days + "days_" + games + "games");
     dispatchNuboEvent("GA:TRACK_EVENT:TotalDays-" + days + "_totalDays");
@@ -302,9 +349,8 @@ void Kestrin::completeLevel(Message message) {
     SavedGame saved;
     if (!saved.flag("isGameRated") && std::fmod(saved.number("numGamesPlayed"), gamesBetweenRatingRequests) == 0)
         dispatchNuboEvent("ratingPage:0");
-    if (message.focus)
-        storeResult(saved, *message.focus);
-    saved.write();
+    const bool isBest = message.focus && storeResult(saved, *message.focus);
+    write(saved, isBest ? Telling::AfterWin : Telling::Once);
 }
 
 void Kestrin::checkIfFirstPlay(Message) {

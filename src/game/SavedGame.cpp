@@ -6,6 +6,8 @@
 #include "runtime/io/LocalStore.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace kestrin {
 
@@ -61,14 +63,69 @@ std::string nameOfLevel(const std::string& worldKey, std::size_t level) {
     return worldKey + '[' + std::to_string(level) + ']';
 }
 
+/// The numbers that a hand may have put out of their range. The games in a row are counted anew at every start.
+struct Range {
+    std::string_view key;
+    double lowest;
+    double highest;
+    bool isWhole;
+};
+
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+constexpr Range settingRanges[] = {
+    {"globalVolume", 0, 1, false},
+    {"globalMusic", 0, 1, false},
+    {"numGamesPlayed", 0, unbounded, true},
+};
+constexpr Range levelRanges[] = {
+    {"highscore", 0, 100, false},
+    {"starCount", 0, 3, true},
+};
+
+/// Brings each number of the record into its range. Returns the keys of those that were not in it.
+std::vector<std::string> clampInto(Value& record, std::span<const Range> ranges) {
+    std::vector<std::string> clamped;
+    for (const auto& [key, lowest, highest, isWhole] : ranges) {
+        Value* held = record.find(key);
+        if (!held || !held->isNumber())
+            continue;
+        const double number = held->toNumber();
+        double inRange = std::isnan(number) ? lowest : std::clamp(number, lowest, highest);
+        if (isWhole)
+            inRange = roundHalfUp(inRange);
+        if (inRange == number)
+            continue;
+        *held = inRange;
+        clamped.emplace_back(key);
+    }
+    return clamped;
+}
+
+void append(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
 } // namespace
 
-SavedGame::SavedGame()
-    : store_(*(ostrel::savedGameInfo ? ostrel::savedGameInfo
-                                     : ostrel::savedGameInfo = std::make_shared<LocalStore>("Kestrin"))) {
+SavedGame::SavedGame() : SavedGame(!ostrel::savedGameInfo) {}
+
+SavedGame::SavedGame(bool isOpening)
+    : store_(*(isOpening ? ostrel::savedGameInfo = std::make_shared<LocalStore>("Kestrin") : ostrel::savedGameInfo)),
+      isOpening_(isOpening) {
+    const auto ofWrongType = complete();
+    // The game itself may set a number out of range in the run, which the file then rightly holds.
+    const auto outOfRange = isOpening ? bringIntoRange() : std::vector<std::string>();
+    if (ofWrongType.empty() && outOfRange.empty())
+        return;
+    std::vector<std::string> parts;
+    if (!ofWrongType.empty())
+        parts.push_back("values of the wrong type, which are replaced: " + join(ofWrongType, ", "));
+    if (!outOfRange.empty())
+        parts.push_back("values out of range, which are brought into it: " + join(outOfRange, ", "));
     // The file may hold the player's only copy of what is replaced.
-    if (const auto replaced = complete(); !replaced.empty())
-        store_.keepFileAside("holds values of the wrong type, which are replaced: " + join(replaced, ", "));
+    store_.keepFileAside("holds " + join(parts, "; and "));
+    append(replaced_, ofWrongType);
+    append(replaced_, outOfRange);
 }
 
 std::vector<std::string> SavedGame::complete() {
@@ -91,6 +148,45 @@ std::vector<std::string> SavedGame::complete() {
         }
     }
     return replaced;
+}
+
+std::vector<std::string> SavedGame::bringIntoRange() {
+    auto clamped = clampInto(store_.data(), settingRanges);
+    for (int world = 0; world < worldCount; ++world) {
+        const auto worldKey = keyOfWorld(world);
+        auto& records = store_.data()[worldKey].editList();
+        for (std::size_t level = 0; level < records.size(); ++level) {
+            for (const auto& key : clampInto(records[level], levelRanges))
+                clamped.push_back(nameOfLevel(worldKey, level) + '.' + key);
+        }
+    }
+    return clamped;
+}
+
+std::vector<std::string> SavedGame::openingFaults() const {
+    if (!isOpening_)
+        return {};
+    const std::string& path = store_.path();
+    std::vector<std::string> faults;
+    if (store_.isUnreadable())
+        faults.push_back(
+            "The game may not read " + path +
+            ". It leaves the file as it is and starts from the beginning, but cannot save what you do now.");
+    else if (!replaced_.empty())
+        faults.push_back(path + " held values that the game cannot use, which are replaced: " + join(replaced_, ", ") +
+                         ".");
+    else if (!store_.keptAs().empty() || store_.isFileToKeep())
+        faults.push_back(path + " is damaged, and the game starts from the beginning.");
+    if (!store_.keptAs().empty())
+        faults.push_back("The file as it was is kept as " + store_.keptAs() + ".");
+    else if (store_.isFileToKeep())
+        faults.push_back(
+            "It cannot be renamed aside, so the game leaves it as it is, and cannot save what you do now.");
+    return faults;
+}
+
+bool SavedGame::isUnwritable() const {
+    return store_.isUnreadable() || store_.isFileToKeep();
 }
 
 int SavedGame::worldOfKey(std::string_view key) {
@@ -149,8 +245,8 @@ void SavedGame::reset() {
     complete();
 }
 
-void SavedGame::write() {
-    store_.flush();
+Result<> SavedGame::write() {
+    return store_.flush();
 }
 
 double SavedGame::now() {

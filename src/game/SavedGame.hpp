@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Result.hpp"
 #include "runtime/core/Value.hpp"
 
 #include <optional>
@@ -23,8 +24,9 @@ public:
     static constexpr int worldCount = 3;
 
     /// Opens the store if nobody has yet, and gives every key that is missing or of the wrong type its first value. A
-    /// world with fewer records than levels gets fresh ones at its end; one with more keeps them. When a value of the
-    /// wrong type is replaced, the file is kept aside and each key replaced is named on standard error.
+    /// world with fewer records than levels gets fresh ones at its end; one with more keeps them. On opening, a number
+    /// out of its range is brought into it. When a value is replaced, the file is kept aside and each key replaced is
+    /// named on standard error.
     SavedGame();
 
     /// 0 for "world0" and so on; -1 for any other key.
@@ -44,17 +46,31 @@ public:
 
     /// Back to the state of a first start, in memory only.
     void reset();
-    /// A failure is reported, and play goes on.
-    void write();
+    /// A failure is reported on standard error, and gives its reason in the player's words. What was not written
+    /// stays in memory, for the next write.
+    Result<> write();
+
+    /// What the player should hear of the file that this view opened: why it would not do, what the game did instead,
+    /// and where it keeps the file. Empty when the file was fine, or when the store had been opened before.
+    std::vector<std::string> openingFaults() const;
+    /// No write reaches the disk while the file stands in the way, since it must not be overwritten.
+    bool isUnwritable() const;
 
     /// Dates are stored as milliseconds since 1970.
     static double now();
 
 private:
+    explicit SavedGame(bool isOpening);
+
     /// Gives the keys whose values were replaced, a level's as "world0[3]" or "world0[3].highscore".
     std::vector<std::string> complete();
+    /// Gives the keys whose numbers were out of range, named as `complete` names them.
+    std::vector<std::string> bringIntoRange();
 
     LocalStore& store_;
+    bool isOpening_;
+    /// The keys that opening replaced, of either kind.
+    std::vector<std::string> replaced_;
 };
 
 } // namespace kestrin

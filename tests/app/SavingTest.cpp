@@ -1,12 +1,14 @@
 #include "drive/Driver.hpp"
+#include "framework/FaultNotice.hpp"
+#include "runtime/io/Files.hpp"
 #include "support/runtime/FullDisk.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/Permissions.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sstream>
-#include <sys/syscall.h>
 
 namespace kestrin {
 namespace {
@@ -14,34 +16,30 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// While it lives, nothing can be written in the folder, not even by root.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
-        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
-        syscall(SYS_capget, &header_, usual_.data());
-        auto reduced = usual_;
-        reduced[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, reduced.data());
-    }
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &header_, usual_.data());
-        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
-    }
+using Obstacle = std::function<std::shared_ptr<void>(const std::string& folder)>;
 
-private:
-    std::string path_;
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
-};
+std::shared_ptr<void> readOnlyFolder(const std::string& folder) {
+    return std::make_shared<WithoutPermissions>(folder, fs::perms::owner_write);
+}
+
+std::shared_ptr<void> fullDisk(const std::string&) {
+    return std::make_shared<FullDisk>();
+}
+
+/// A folder where the game writes the new file before it replaces the old.
+std::shared_ptr<void> folderInTheWay(const std::string& folder) {
+    const std::string path = folder + "/Kestrin.json.unfinished";
+    fs::create_directory(path);
+    return std::shared_ptr<void>(nullptr, [path](void*) { fs::remove(path); });
+}
 
 struct SavingTest : testing::Test {
     /// Starts the game and a level while the obstacle stands, and saves again when it has gone.
-    template <class Obstacle>
-    void playDespite(std::unique_ptr<Obstacle> obstacle) {
+    void playDespite(const Obstacle& makeObstacle) {
         const LaunchOptions options{{.contentRoot = builtContentRoot(), .storeFolder = store.path()}, {800, 480}};
         std::ostringstream output;
         Driver game(options, output);
+        auto obstacle = makeObstacle(store.path());
         const bool hasPlayed = game.start() && game.run("level 0 0\nwait 1\nexpect hub isMapScreen true");
         obstacle.reset();
         ASSERT_TRUE(hasPlayed);
@@ -60,11 +58,50 @@ struct SavingTest : testing::Test {
 };
 
 TEST_F(SavingTest, AFullDiskLosesNothingAndDoesNotStopPlay) {
-    playDespite(std::make_unique<FullDisk>());
+    playDespite(fullDisk);
 }
 
 TEST_F(SavingTest, AReadOnlyFolderLosesNothingAndDoesNotStopPlay) {
-    playDespite(std::make_unique<ReadOnlyFolder>(store.path()));
+    playDespite(readOnlyFolder);
+}
+
+/// The results card shows the win as won, and the notice over it says why it is not saved. The next save that works
+/// takes it.
+TEST_F(SavingTest, AWinThatCannotBeSavedIsToldOverItsResultsAndSavedByTheNextSaveThatWorks) {
+    const auto script = readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_2.drive");
+    ASSERT_TRUE(script) << script.reason();
+    const std::string folder = store.path();
+    const std::pair<Obstacle, std::string> obstacles[] = {
+        {readOnlyFolder, "The game may not write in " + folder + "."},
+        {fullDisk, "The disk that holds " + folder + " is full."},
+        {folderInTheWay,
+         "Something is in the way at " + folder + "/Kestrin.json.unfinished, which the game needs for saving."},
+    };
+    for (const auto& [makeObstacle, reason] : obstacles) {
+        store.write("Kestrin.json", progress);
+        std::ostringstream output;
+        Driver game({{.contentRoot = builtContentRoot(), .storeFolder = folder}, {800, 480}}, output);
+        ASSERT_TRUE(game.start());
+        const std::string started = store.read("Kestrin.json");
+        auto obstacle = makeObstacle(folder);
+        const Result<> played = game.run(*script);
+        ASSERT_TRUE(played) << played.reason();
+        const std::string score = game.fieldOf("map", "score").toJson();
+        EXPECT_EQ(game.fieldOf("map", "resultScore").toText(), "New Highscore: " + score + "%");
+
+        const auto* notice = dynamic_cast<const FaultNotice*>(game.findNode("faultNotice"));
+        ASSERT_TRUE(notice) << reason;
+        EXPECT_EQ(notice->heading(), "Your progress could not be saved.");
+        EXPECT_THAT(notice->lines(), testing::ElementsAre(HasSubstr(reason)));
+        ASSERT_TRUE(game.run("click ok\nexpect results visible true"));
+        EXPECT_FALSE(game.findNode("faultNotice"));
+        EXPECT_EQ(store.read("Kestrin.json"), started);
+
+        obstacle.reset();
+        ASSERT_TRUE(game.run("send game:SAVE"));
+        EXPECT_THAT(store.read("Kestrin.json"), HasSubstr("\"highscore\": " + score)) << reason;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    }
 }
 
 } // namespace

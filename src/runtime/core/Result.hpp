@@ -8,6 +8,8 @@ namespace kestrin {
 
 struct Failure {
     std::string reason;
+    /// The system's error number, where a call to the system failed; 0 elsewhere.
+    int error = 0;
 };
 
 /// A value, or the reason why there is none. `Result<>` stands for success alone.

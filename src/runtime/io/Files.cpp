@@ -14,7 +14,7 @@ namespace kestrin {
 namespace {
 
 Failure lastError() {
-    return {std::generic_category().message(errno)};
+    return {std::generic_category().message(errno), errno};
 }
 
 Result<> writeAndSync(const std::string& path, std::string_view bytes) {
@@ -70,11 +70,36 @@ Result<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     return bytes;
 }
 
-Result<> writeFileAtomically(const std::string& path, std::string_view bytes) {
+std::string followLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    // As many as the system itself follows before it gives up with ELOOP.
+    constexpr int maxLinks = 40;
+    fs::path file = path;
+    int links = 0;
+    for (std::error_code error; links < maxLinks && fs::is_symlink(fs::symlink_status(file, error)); ++links) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    if (links == 0)
+        return path;
+    // A ".." of the link counts from where the folders really are, as the system counts it.
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(file.parent_path(), error);
+    return error ? file.string() : (folder / file.filename()).string();
+}
+
+Result<> writeFileAtomically(const std::string& linkOrFile, std::string_view bytes) {
+    // Players link their saves into folders that are copied elsewhere: the file moves, the link must stay.
+    const std::string path = followLinks(linkOrFile);
     const auto folderPath = std::filesystem::path(path).replace_filename(".");
     std::error_code error;
-    if (!std::filesystem::create_directories(folderPath, error) && error)
-        return Failure{error.message()};
+    if (!std::filesystem::create_directories(folderPath, error) && error) {
+        // A file where a folder must be gives EEXIST here, which elsewhere means a file in the temporary's place.
+        const bool isInTheWay = error == std::errc::file_exists || error == std::errc::not_a_directory;
+        return Failure{error.message(), isInTheWay ? ENOTDIR : error.value()};
+    }
     const FileDescriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return lastError();

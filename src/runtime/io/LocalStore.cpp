@@ -5,6 +5,7 @@
 #include "runtime/io/Files.hpp"
 #include "runtime/io/StoreFolder.hpp"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace kestrin {
@@ -28,15 +29,48 @@ Result<Value> readStore(const std::string& path) {
     return data;
 }
 
+bool isForbidden(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+/// What stopped the write of `file`, said so that the player knows what to free, allow or move.
+std::string inPlayersWords(const std::string& file, const Failure& failure) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    switch (failure.error) {
+    case EACCES:
+    case EPERM:
+        return "The game may not write in " + folder + ".";
+    case EROFS:
+        return "The disk that holds " + folder + " cannot be written.";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "The disk that holds " + folder + " is full.";
+    case EEXIST:
+        return "Something is in the way at " + file + ".unfinished, which the game needs for saving.";
+    case EISDIR:
+        return "Something is in the way at " + file + ".";
+    case ENOTDIR:
+        return "Something that is no folder is in the way of " + folder + ".";
+    default:
+        return file + " cannot be written: " + failure.reason + ".";
+    }
+}
+
 } // namespace
 
 LocalStore::LocalStore(std::string_view name)
     : path_(StoreFolder::current().path() + '/' + encodeUrlComponent(name) + ".json") {
     if (!isTaken(path_))
         return;
-    if (auto stored = readStore(path_)) {
+    auto stored = readStore(path_);
+    if (stored) {
         data_ = std::move(*stored);
-    } else {
+    } else if (isForbidden(stored.failure().error)) {
+        // The player's progress may well be whole in it: neither move it nor write over it.
+        isUnreadable_ = true;
+        report(path_ + " cannot be read: " + stored.reason() + "; it is left as it is, and nothing is saved");
+    } else if (stored.failure().error != ENOENT) {
         keepFileAside("cannot be read: " + stored.reason());
     }
 }
@@ -46,24 +80,37 @@ void LocalStore::keepFileAside(std::string_view reason) {
     isFileToKeep_ = !setFileAside();
 }
 
-bool LocalStore::flush() {
+Result<> LocalStore::flush() {
+    if (isUnreadable_) {
+        report(path_ + " cannot be written: it could not be read, and is left as it is");
+        return Failure{"The game may not read " + path_ + ", and does not write over it."};
+    }
     isFileToKeep_ = isFileToKeep_ && isTaken(path_) && !setFileAside();
-    const auto result = isFileToKeep_ ? Failure{"a file that must be kept is in the way"}
-                                      : writeFileAtomically(path_, data_.toJson(2) + '\n');
-    if (!result)
-        report(path_ + " cannot be written: " + result.reason());
-    return static_cast<bool>(result);
+    if (isFileToKeep_) {
+        report(path_ + " cannot be written: a file that must be kept is in the way");
+        return Failure{path_ + " is damaged, but cannot be renamed aside, and the game does not write over it."};
+    }
+    const std::string file = followLinks(path_);
+    const auto written = writeFileAtomically(file, data_.toJson(2) + '\n');
+    if (written)
+        return {};
+    report(path_ + " cannot be written: " + written.reason());
+    return Failure{inPlayersWords(file, written.failure())};
 }
 
 bool LocalStore::setFileAside() {
-    std::string aside = path_ + ".damaged";
+    // Through a link, the file it leads to is renamed beside itself; the link stays, for the next flush to fill.
+    const std::string file = followLinks(path_);
+    std::string aside = file + ".damaged";
     for (int number = 2; isTaken(aside); ++number)
-        aside = path_ + ".damaged-" + std::to_string(number);
+        aside = file + ".damaged-" + std::to_string(number);
     std::error_code error;
-    std::filesystem::rename(path_, aside, error);
-    if (!error)
-        report("it is kept as " + aside);
-    return !error;
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        return false;
+    report("it is kept as " + aside);
+    keptAs_ = aside;
+    return true;
 }
 
 } // namespace kestrin

@@ -1,8 +1,12 @@
+#include "framework/FaultNotice.hpp"
 #include "game/GameClasses.hpp"
 #include "game/SavedGame.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/ostrel/LayoutTest.hpp"
+#include "support/runtime/FullDisk.hpp"
+#include "support/runtime/Permissions.hpp"
 #include "ui/core/PAGES.hpp"
 #include "ui/core/TEXT.hpp"
 
@@ -48,6 +52,22 @@ protected:
     }
 
     static Value onDisk() { return LocalStore("Kestrin").data(); }
+
+    /// Each notice over the game, as its heading followed by its lines; then closes them as the player would.
+    std::vector<std::vector<std::string>> readNotices() {
+        std::vector<std::vector<std::string>> read;
+        for (const auto& notice : everythingIn<FaultNotice>(stage())) {
+            read.push_back({notice->heading()});
+            read.back().insert(read.back().end(), notice->lines().begin(), notice->lines().end());
+            click(*findDownwards(*notice, [](const DisplayObject& object) { return object.name == "ok"; }));
+            EXPECT_FALSE(notice->stage());
+        }
+        return read;
+    }
+
+    const std::string file = store.pathOf("Kestrin.json");
+    static constexpr const char* notSaved = "Your progress could not be saved.";
+    static constexpr const char* notUsed = "Your saved game could not be used as it was.";
 };
 
 /// What the store lacks is filled in; what it holds of the wrong type is replaced, named, and kept in the file set
@@ -87,6 +107,117 @@ TEST_F(Controller, MendsTheStoreKeyByKeyKeepsWhatItReplacesAndUnlocksEveryLevel)
     EXPECT_EQ(SavedGame().level(0, 5)->highscore, 70);
     EXPECT_EQ(onDisk().get("world2").list().size(), 15u);
     EXPECT_EQ(SavedGame().level(2, 0)->highscore, 12);
+}
+
+/// A hand may put a number out of its range; the game itself may too, in a run, and then the file rightly holds it.
+TEST_F(Controller, BringsNumbersOutOfRangeIntoItOnOpeningNamesThemAndKeepsTheFile) {
+    const std::string stored = R"({"globalVolume":7, "globalMusic":-0.5, "numGamesPlayed":-3, "numGamesPlayedInARow":-2,
+        "world0":[{"highscore":1e300,"starCount":99}, {"highscore":-4,"starCount":-1}, {"highscore":96.4,"starCount":2.5},
+                  {"highscore":"NaN","starCount":3}]})";
+    store.write("Kestrin.json", stored);
+    listen("music");
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Kestrin.json holds values of the wrong type, which are replaced: world0[3].highscore; and "
+                          "values out of range, which are brought into it: globalVolume, globalMusic, numGamesPlayed, "
+                          "world0[0].highscore, world0[0].starCount, world0[1].highscore, world0[1].starCount, "
+                          "world0[2].starCount\n"));
+    EXPECT_EQ(store.read("Kestrin.json.damaged"), stored);
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(notUsed,
+                                        file + " held values that the game cannot use, which are replaced: "
+                                               "world0[3].highscore, globalVolume, globalMusic, numGamesPlayed, "
+                                               "world0[0].highscore, world0[0].starCount, world0[1].highscore, "
+                                               "world0[1].starCount, world0[2].starCount.",
+                                        "The file as it was is kept as " + file + ".damaged.")));
+    EXPECT_EQ(std::tuple(ostrel::globalVolume, ostrel::globalMusic), std::tuple(1.0, 0.0));
+    EXPECT_THAT(heard, ElementsAre("music:SOUND_ON:", "music:MUSIC_OFF:", "music:PLAY_MIX:"));
+    const SavedGame saved;
+    EXPECT_EQ(saved.number("numGamesPlayed"), 0);
+    const std::pair<double, int> levels[] = {{100, 3}, {0, 0}, {96.4, 3}, {0, 3}};
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(std::pair(saved.level(0, level)->highscore, saved.level(0, level)->starCount), levels[level]);
+    }
+    EXPECT_EQ(onDisk().get("world0").list()[0].get("highscore"), Value(100));
+
+    send("game:SOUND:7 game:SAVE");
+    EXPECT_EQ(SavedGame().number("globalVolume"), 7);
+    EXPECT_EQ(onDisk().get("globalVolume"), Value(7));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.path()), {}), 2);
+    EXPECT_THAT(readNotices(), IsEmpty());
+}
+
+/// The player would otherwise meet a game at zero without a word. A file that the player may not read may hold all of
+/// their progress: it is neither set aside nor overwritten, and what is won meanwhile lives only in memory.
+TEST_F(Controller, TellsOfASavedGameThatItCannotUseAndLeavesOneThatItMayNotRead) {
+    store.write("Kestrin.json", "{\"cut\": ");
+    start();
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(notUsed, file + " is damaged, and the game starts from the beginning.",
+                                        "The file as it was is kept as " + file + ".damaged.")));
+
+    const std::string progress = R"({"world0":[{"isLocked":false,"highscore":87.5,"starCount":3}]})";
+    store.write("Kestrin.json", progress);
+    {
+        const WithoutPermissions unreadable(file, std::filesystem::perms::all);
+        start();
+        EXPECT_THAT(readNotices(), ElementsAre(ElementsAre(
+                                       notUsed, "The game may not read " + file +
+                                                    ". It leaves the file as it is and starts from the beginning, but "
+                                                    "cannot save what you do now.")));
+        send("game:SOUND:TOGGLE");
+        EXPECT_THAT(readNotices(), IsEmpty());
+        finishLevel(0, 0, 96.4, 3);
+        EXPECT_THAT(readNotices(),
+                    ElementsAre(ElementsAre(notSaved, "The game may not read " + file +
+                                                          ", and does not write over it. What you do is kept only "
+                                                          "while the game runs.")));
+        EXPECT_EQ(SavedGame().level(0, 0)->highscore, 96.4);
+    }
+    EXPECT_EQ(store.read("Kestrin.json"), progress);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.path()), {}), 2);
+
+    // A damaged file that cannot be renamed aside stands in the way of every save, which says so once.
+    store.write("Kestrin.json", "[1]");
+    const WithoutPermissions readOnly(store.path(), std::filesystem::perms::owner_write);
+    start();
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(
+                    notUsed, file + " is damaged, and the game starts from the beginning.",
+                    "It cannot be renamed aside, so the game leaves it as it is, and cannot save what you do now.")));
+    finishLevel(0, 0, 0, 0);
+    EXPECT_THAT(readNotices(), IsEmpty());
+    EXPECT_EQ(store.read("Kestrin.json"), "[1]");
+}
+
+/// A notice at a level's start would hide a map whose fire is about to spread; the level's end writes again.
+TEST_F(Controller, TellsOfAFailedSaveOnceForEachReasonAndAfterEveryWinAndSavesItWithTheNextSaveThatWorks) {
+    start();
+    const std::string kept = " What you do is kept while the game runs, and saved once saving works again.";
+    {
+        const WithoutPermissions readOnly(store.path(), std::filesystem::perms::owner_write);
+        send("game:LEVEL_STARTED");
+        EXPECT_THAT(readNotices(), IsEmpty());
+        finishLevel(0, 1, 0, 0);
+        EXPECT_THAT(readNotices(),
+                    ElementsAre(ElementsAre(notSaved, "The game may not write in " + store.path() + "." + kept)));
+        send("game:SOUND:TOGGLE game:LEVEL_STARTED");
+        finishLevel(0, 1, 0, 0);
+        EXPECT_THAT(readNotices(), IsEmpty());
+        finishLevel(0, 1, 87.5, 3);
+        EXPECT_THAT(readNotices(), testing::SizeIs(1));
+    }
+    send("game:SAVE");
+    const Value saved = onDisk();
+    EXPECT_EQ(saved.get("world0").list()[1].get("highscore"), Value(87.5));
+    EXPECT_EQ(saved.get("numGamesPlayed"), Value(2));
+    EXPECT_EQ(saved.get("globalVolume"), Value(0));
+
+    const FullDisk full;
+    send("game:SOUND:TOGGLE");
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(notSaved, "The disk that holds " + store.path() + " is full." + kept)));
 }
 
 TEST_F(Controller, StoresOnlyBetterResultsWithAStarAndShowsThemAfterARestart) {

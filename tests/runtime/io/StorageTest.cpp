@@ -2,6 +2,7 @@
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/io/StoreFolder.hpp"
 #include "support/runtime/FullDisk.hpp"
+#include "support/runtime/Permissions.hpp"
 #include "support/runtime/TempDir.hpp"
 
 #include <filesystem>
@@ -54,6 +55,95 @@ TEST_F(LocalStoreTest, AWriteClearsAwayWhatAKilledOneLeft) {
     ASSERT_TRUE(LocalStore("Game").flush());
     EXPECT_EQ(folder.read("new/stores/Game.json"), "{}\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
+}
+
+/// Players link their saves into folders that are copied elsewhere. The file is replaced beside itself, a damaged one
+/// is kept beside itself, and a link that leads nowhere yet makes the file at its end.
+TEST_F(LocalStoreTest, ALinkStaysALinkAndTheFileItLeadsToTakesTheSave) {
+    namespace fs = std::filesystem;
+    const std::string link = stores.path() + "/Game.json";
+    const struct {
+        std::optional<std::string> held;
+        Value old;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"{\"old\": 1}", 1, {"Game.json"}},
+        {"{\"cut\": ", {}, {"Game.json", "Game.json.damaged"}},
+        {{}, {}, {"Game.json"}},
+    };
+    for (const auto& [held, old, kept] : cases) {
+        fs::remove_all(folder.pathOf("synced"));
+        fs::create_directories(folder.pathOf("synced"));
+        if (held)
+            folder.write("synced/Game.json", *held);
+        fs::remove_all(stores.path());
+        fs::create_directories(stores.path());
+        // Relative, as a player's link often is.
+        fs::create_symlink("../../synced/Game.json", link);
+
+        LocalStore store("Game");
+        EXPECT_EQ(store.data().get("old"), old);
+        store.data()["new"] = 2;
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(folder.read("synced/Game.json"), store.data().toJson(2) + '\n');
+        std::vector<std::string> files;
+        for (const auto& file : fs::directory_iterator(folder.pathOf("synced")))
+            files.push_back(file.path().filename());
+        EXPECT_THAT(files, testing::UnorderedElementsAreArray(kept));
+        EXPECT_EQ(std::distance(fs::directory_iterator(stores.path()), {}), 1);
+    }
+}
+
+/// A file that the player may not read is no damaged one: it may hold all of their progress.
+TEST_F(LocalStoreTest, AFileThatMayNotBeReadIsNeitherMovedNorOverwritten) {
+    const std::string progress = "{\"highscore\": 87.5}";
+    const std::string path = folder.write("new/stores/Game.json", progress);
+    {
+        const WithoutPermissions unreadable(path, std::filesystem::perms::all);
+        LocalStore store("Game");
+        EXPECT_TRUE(store.isUnreadable());
+        EXPECT_TRUE(store.isEmpty());
+        store.data()["highscore"] = 12;
+        const auto written = store.flush();
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.reason(), "The game may not read " + path + ", and does not write over it.");
+    }
+    EXPECT_EQ(folder.read("new/stores/Game.json"), progress);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
+}
+
+/// What stops a write is said in words that tell the player what to free, allow or move.
+TEST_F(LocalStoreTest, AFailedFlushSaysWhatStoodInTheWay) {
+    namespace fs = std::filesystem;
+    const std::string file = stores.path() + "/Game.json";
+    fs::create_directories(stores.path());
+    const struct Case {
+        std::function<std::shared_ptr<void>()> obstacle;
+        std::string reason;
+    } cases[] = {
+        {[] { return std::make_shared<FullDisk>(); }, "The disk that holds " + stores.path() + " is full."},
+        {[&] { return std::make_shared<WithoutPermissions>(stores.path(), fs::perms::owner_write); },
+         "The game may not write in " + stores.path() + "."},
+        {[&] {
+             fs::create_directory(file + ".unfinished");
+             return std::shared_ptr<void>(nullptr, [&](void*) { fs::remove(file + ".unfinished"); });
+         },
+         "Something is in the way at " + file + ".unfinished, which the game needs for saving."},
+    };
+    for (const auto& [obstacle, reason] : cases) {
+        LocalStore store("Game");
+        store.data()["long"] = std::string(2 * FullDisk::room, 'x');
+        const auto standing = obstacle();
+        const auto written = store.flush();
+        ASSERT_FALSE(written) << reason;
+        EXPECT_EQ(written.reason(), reason);
+    }
+    fs::remove_all(folder.pathOf("new"));
+    folder.write("new", "a file where a folder must be");
+    const auto written = LocalStore("Game").flush();
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.reason(), "Something that is no folder is in the way of " + stores.path() + ".");
 }
 
 /// A variable that is empty or relative counts as unset; only an absolute home of the account stands in for $HOME.
