@@ -30,9 +30,9 @@ std::vector<std::weak_ptr<FaultNotice>>& shownNotices() {
     return notices;
 }
 
-/// A line may break after a "/", which would cut a file's name in two. A word joiner after each forbids that.
+/// A line may break after a "/" or a "-", which would cut a file's name in two. A word joiner after each forbids that.
 std::string keepingPathsWhole(const std::string& text) {
-    return replaceAll(text, "/", "/\u2060");
+    return replaceAll(replaceAll(text, "/", "/\u2060"), "-", "-\u2060");
 }
 
 /// A notice that came later lies over those that came before.

@@ -170,7 +170,7 @@ std::vector<std::string> SavedGame::openingFaults() const {
     std::vector<std::string> faults;
     if (store_.isUnreadable())
         faults.push_back(
-            "The game may not read " + path +
+            "The game is not allowed to read " + path +
             ". It leaves the file as it is and starts from the beginning, but cannot save what you do now.");
     else if (!replaced_.empty())
         faults.push_back(path + " held values that the game cannot use, which are replaced: " + join(replaced_, ", ") +

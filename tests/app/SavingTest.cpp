@@ -72,7 +72,7 @@ TEST_F(SavingTest, AWinThatCannotBeSavedIsToldOverItsResultsAndSavedByTheNextSav
     ASSERT_TRUE(script) << script.reason();
     const std::string folder = store.path();
     const std::pair<Obstacle, std::string> obstacles[] = {
-        {readOnlyFolder, "The game may not write in " + folder + "."},
+        {readOnlyFolder, "The game is not allowed to write in " + folder + "."},
         {fullDisk, "The disk that holds " + folder + " is full."},
         {folderInTheWay,
          "Something is in the way at " + folder + "/Kestrin.json.unfinished, which the game needs for saving."},

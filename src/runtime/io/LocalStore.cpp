@@ -39,7 +39,7 @@ std::string inPlayersWords(const std::string& file, const Failure& failure) {
     switch (failure.error) {
     case EACCES:
     case EPERM:
-        return "The game may not write in " + folder + ".";
+        return "The game is not allowed to write in " + folder + ".";
     case EROFS:
         return "The disk that holds " + folder + " cannot be written.";
     case ENOSPC:
@@ -83,7 +83,7 @@ void LocalStore::keepFileAside(std::string_view reason) {
 Result<> LocalStore::flush() {
     if (isUnreadable_) {
         report(path_ + " cannot be written: it could not be read, and is left as it is");
-        return Failure{"The game may not read " + path_ + ", and does not write over it."};
+        return Failure{"The game is not allowed to read " + path_ + ", and does not write over it."};
     }
     isFileToKeep_ = isFileToKeep_ && isTaken(path_) && !setFileAside();
     if (isFileToKeep_) {

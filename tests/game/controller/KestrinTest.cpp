@@ -163,14 +163,14 @@ TEST_F(Controller, TellsOfASavedGameThatItCannotUseAndLeavesOneThatItMayNotRead)
         const WithoutPermissions unreadable(file, std::filesystem::perms::all);
         start();
         EXPECT_THAT(readNotices(), ElementsAre(ElementsAre(
-                                       notUsed, "The game may not read " + file +
+                                       notUsed, "The game is not allowed to read " + file +
                                                     ". It leaves the file as it is and starts from the beginning, but "
                                                     "cannot save what you do now.")));
         send("game:SOUND:TOGGLE");
         EXPECT_THAT(readNotices(), IsEmpty());
         finishLevel(0, 0, 96.4, 3);
         EXPECT_THAT(readNotices(),
-                    ElementsAre(ElementsAre(notSaved, "The game may not read " + file +
+                    ElementsAre(ElementsAre(notSaved, "The game is not allowed to read " + file +
                                                           ", and does not write over it. What you do is kept only "
                                                           "while the game runs.")));
         EXPECT_EQ(SavedGame().level(0, 0)->highscore, 96.4);
@@ -200,8 +200,8 @@ TEST_F(Controller, TellsOfAFailedSaveOnceForEachReasonAndAfterEveryWinAndSavesIt
         send("game:LEVEL_STARTED");
         EXPECT_THAT(readNotices(), IsEmpty());
         finishLevel(0, 1, 0, 0);
-        EXPECT_THAT(readNotices(),
-                    ElementsAre(ElementsAre(notSaved, "The game may not write in " + store.path() + "." + kept)));
+        EXPECT_THAT(readNotices(), ElementsAre(ElementsAre(notSaved, "The game is not allowed to write in " +
+                                                                         store.path() + "." + kept)));
         send("game:SOUND:TOGGLE game:LEVEL_STARTED");
         finishLevel(0, 1, 0, 0);
         EXPECT_THAT(readNotices(), IsEmpty());

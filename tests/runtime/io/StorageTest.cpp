@@ -107,7 +107,7 @@ TEST_F(LocalStoreTest, AFileThatMayNotBeReadIsNeitherMovedNorOverwritten) {
         store.data()["highscore"] = 12;
         const auto written = store.flush();
         ASSERT_FALSE(written);
-        EXPECT_EQ(written.reason(), "The game may not read " + path + ", and does not write over it.");
+        EXPECT_EQ(written.reason(), "The game is not allowed to read " + path + ", and does not write over it.");
     }
     EXPECT_EQ(folder.read("new/stores/Game.json"), progress);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(stores.path()), {}), 1);
@@ -124,7 +124,7 @@ TEST_F(LocalStoreTest, AFailedFlushSaysWhatStoodInTheWay) {
     } cases[] = {
         {[] { return std::make_shared<FullDisk>(); }, "The disk that holds " + stores.path() + " is full."},
         {[&] { return std::make_shared<WithoutPermissions>(stores.path(), fs::perms::owner_write); },
-         "The game may not write in " + stores.path() + "."},
+         "The game is not allowed to write in " + stores.path() + "."},
         {[&] {
              fs::create_directory(file + ".unfinished");
              return std::shared_ptr<void>(nullptr, [&](void*) { fs::remove(file + ".unfinished"); });
