@@ -4,6 +4,8 @@
 #include "runtime/display/Figure.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace kestrin {
 
@@ -23,11 +25,69 @@ Rect enclosing(const Rect& one, const Rect& other) {
     return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
 }
 
-bool strokesLinesTogether(const std::vector<Figure>& figures) {
-    return std::ranges::adjacent_find(figures, [](const Figure& one, const Figure& next) {
-               return std::holds_alternative<LineStyle>(one.style) && one.style == next.style;
-           }) != figures.end();
+bool isStrokedWithNext(const Figure& one, const Figure& next) {
+    return std::holds_alternative<LineStyle>(one.style) && one.style == next.style;
 }
+
+bool strokesLinesTogether(const std::vector<Figure>& figures) {
+    return std::ranges::adjacent_find(figures, isStrokedWithNext) != figures.end();
+}
+
+/// Finds the lines that a change leaves alone but strokes in other company: two of them that were stroked apart and
+/// now are stroked in one go, or the other way round, are shaded differently where they overlap and in every row in
+/// which either begins or ends, however far apart they are. So the whole of the stroke that holds both is painted
+/// again.
+class Regrouping {
+public:
+    Regrouping(std::span<const Figure> before, std::span<const Figure> after) : before_(before), after_(after) {}
+
+    /// Takes the figures that are alike before and after, by their places, in the order in which they are drawn.
+    void keep(std::size_t before, std::size_t after) {
+        // Two that are neighbours both before and after keep their company.
+        if (last_ && (before != last_->first + 1 || after != last_->second + 1)) {
+            const bool wasTogether = isOneStroke(before_, last_->first, before);
+            if (wasTogether && !isOneStroke(after_, last_->second, after))
+                addStroke(before_, before, addedBefore_);
+            else if (!wasTogether && isOneStroke(after_, last_->second, after))
+                addStroke(after_, after, addedAfter_);
+        }
+        last_ = {before, after};
+    }
+
+    std::vector<Rect> takeAreas() { return std::move(areas_); }
+
+private:
+    static bool isOneStroke(std::span<const Figure> figures, std::size_t first, std::size_t last) {
+        for (std::size_t index = first; index < last; ++index) {
+            if (!isStrokedWithNext(figures[index], figures[index + 1]))
+                return false;
+        }
+        return true;
+    }
+
+    /// Adds the stroke that the figure at `index` is painted in, unless it is the stroke added last, which ends before
+    /// `addedUpTo`; the strokes come in their order.
+    void addStroke(std::span<const Figure> figures, std::size_t index, std::size_t& addedUpTo) {
+        if (index < addedUpTo)
+            return;
+        std::size_t first = index;
+        while (first > 0 && isStrokedWithNext(figures[first - 1], figures[first]))
+            --first;
+        for (addedUpTo = first; addedUpTo < figures.size(); ++addedUpTo) {
+            areas_.push_back(figures[addedUpTo].bounds);
+            if (addedUpTo + 1 == figures.size() || !isStrokedWithNext(figures[addedUpTo], figures[addedUpTo + 1]))
+                break;
+        }
+        ++addedUpTo;
+    }
+
+    std::span<const Figure> before_;
+    std::span<const Figure> after_;
+    std::optional<std::pair<std::size_t, std::size_t>> last_;
+    std::size_t addedBefore_ = 0;
+    std::size_t addedAfter_ = 0;
+    std::vector<Rect> areas_;
+};
 
 } // namespace
 
@@ -166,14 +226,30 @@ std::vector<Rect> Graphics::takeChangedAreas() {
     const std::span<const Figure> before(reported_.begin(), oldEnd.base());
     const std::span<const Figure> after(figures_.begin(), newEnd.base());
 
-    std::vector<Rect> areas;
-    for (const auto& [own, other] : {std::pair(before, after), std::pair(after, before)}) {
-        for (std::size_t index = 0; index < own.size(); ++index) {
-            if (index >= other.size() || own[index] != other[index])
-                areas.push_back(own[index].bounds);
-        }
-    }
     changesAlongRows_ = strokesLinesTogether(reported_) || strokesLinesTogether(figures_);
+    std::optional<Regrouping> regrouping;
+    if (changesAlongRows_)
+        regrouping.emplace(reported_, figures_);
+    std::vector<Rect> areas;
+    for (std::size_t index = 0; index < std::max(before.size(), after.size()); ++index) {
+        const bool isBefore = index < before.size();
+        const bool isAfter = index < after.size();
+        if (isBefore && isAfter && before[index] == after[index]) {
+            if (regrouping)
+                regrouping->keep(index, index);
+            continue;
+        }
+        if (isBefore)
+            areas.push_back(before[index].bounds);
+        if (isAfter)
+            areas.push_back(after[index].bounds);
+    }
+    if (regrouping) {
+        // Further on, the common end keeps its company.
+        if (before.size() < reported_.size())
+            regrouping->keep(before.size(), after.size());
+        std::ranges::move(regrouping->takeAreas(), std::back_inserter(areas));
+    }
     reported_ = figures_;
     return areas;
 }

@@ -24,7 +24,8 @@ struct GradientStop {
 };
 
 /// A recorded vector drawing. Outlines of one fill that overlap cancel each other (even-odd).
-/// Clearing it and drawing the same again causes no repaint, and a change repaints only the figures that differ.
+/// Clearing it and drawing the same again causes no repaint, and a change repaints only the figures that differ, with
+/// the strokes that it splits or joins.
 class Graphics {
 public:
     explicit Graphics(DisplayObject& owner);
@@ -61,7 +62,8 @@ public:
     /// decides that for the whole row of a stroke; so one of them that changes shades the edges of the others a little
     /// differently, wherever they share its rows.
     bool changesAlongRows() const { return changesAlongRows_; }
-    /// Where the drawing differs from what it was at the last call.
+    /// Where the drawing differs from what it was at the last call: the figures that differ, and every line of a stroke
+    /// that a figure coming or going between two lines that stayed splits or joins.
     std::vector<Rect> takeChangedAreas();
 
 private:

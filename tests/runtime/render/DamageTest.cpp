@@ -108,6 +108,68 @@ TEST_F(Damage, ARedrawnLineRepaintsWhatIsStrokedWithItAlongItsRows) {
     }
 }
 
+// Neighbouring lines of one style are stroked in one go. Something else drawn between them, however far away, makes
+// two strokes of one, and so changes how both lines are shaded where nothing of them moved. Whether the lines are in
+// the common end of the drawing or not, each case paints as a repaint from scratch does.
+TEST_F(Damage, WhatComesOrGoesBetweenLinesOfOneStyleRepaintsThem) {
+    enum Between { nothing, fill, otherLine, sameLine };
+    struct Case {
+        const char* name;
+        Between before;
+        Between after;
+    };
+    const Case cases[] = {
+        {"a fill comes", nothing, fill},
+        {"a fill goes", fill, nothing},
+        {"another line comes", nothing, otherLine},
+        {"another line goes", otherLine, nothing},
+        {"a line between takes another style", sameLine, otherLine},
+        {"a line between takes the style of the two", otherLine, sameLine},
+        {"a fill becomes another line", fill, otherLine},
+    };
+    stage->backgroundColor = 0x336633;
+    std::shared_ptr<Shape> shape;
+    const auto draw = [&](Between between, double endX) {
+        Graphics& pen = shape->graphics();
+        pen.clear();
+        pen.lineStyle(5, 0xFFFFFF, 0.7);
+        pen.moveTo({20.3, 40.6});
+        pen.lineTo({160.2, 52.1});
+        if (between == fill) {
+            pen.beginFill(0xFF0000);
+            pen.drawRect({300, 200, 20, 20});
+            pen.endFill();
+        } else if (between != nothing) {
+            if (between == otherLine)
+                pen.lineStyle(2, 0x0000FF);
+            pen.moveTo({300, 200});
+            pen.lineTo({340, 260});
+        }
+        pen.lineStyle(5, 0xFFFFFF, 0.7);
+        pen.moveTo({160.2, 52.1});
+        pen.lineTo({90.7, 120.4});
+        pen.noLine();
+        pen.beginFill(0xFFFF00);
+        pen.drawCircle({endX, 285}, 4);
+    };
+    for (const bool isEndMoved : {false, true}) {
+        for (const Case& each : cases) {
+            if (shape)
+                stage->removeChild(shape.get());
+            shape = stage->addNew<Shape>();
+            draw(each.before, 300);
+            renderer.render();
+            draw(each.after, isEndMoved ? 320 : 300);
+            renderer.render();
+            // Shares no cache with the renderer.
+            Bitmap fresh(400, 300, false, stage->backgroundColor);
+            fresh.draw(*stage);
+            EXPECT_EQ(differingArea(renderer.frame(), fresh), PixelRect{})
+                << each.name << (isEndMoved ? ", and the end moves" : "");
+        }
+    }
+}
+
 TEST_F(Damage, MovingAndFadingReuseTheCachesButScalingDoesNot) {
     const auto page = stage->addNew<Clip>();
     const auto unit = page->addNew<CountingShape>();
