@@ -333,6 +333,41 @@ TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWitho
     EXPECT_FALSE(mixer.isPlaying());
 }
 
+TEST_F(StreamingMixerTest, AWaitingSoundGoesOnOnlyOnceItsBufferHasCome) {
+    const std::string bytes = mp3(4, sweep).encode();
+    mixer.play(soundOf(mp3(4, sweep)));
+    const auto whole = listen(4);
+    const SampleTime buffer = toSampleTime(0.5);
+    const auto stream = std::make_shared<SoundStream>(buffer);
+    std::size_t given = 0;
+    const auto giveUntilPlayable = [&](SampleTime place) {
+        while (stream->playable() < place && given < bytes.size()) {
+            given = std::min(given + 256, bytes.size());
+            stream->arrive(std::string_view(bytes).substr(0, given));
+        }
+    };
+    const auto channel = mixer.play(stream);
+
+    // At the start, and again each time it has caught up with what has come.
+    for (SampleTime place = 0; place < toSampleTime(2);) {
+        SCOPED_TRACE(toSeconds(place));
+        giveUntilPlayable(place + 1);
+        ASSERT_LT(stream->playable(), place + buffer);
+        EXPECT_THAT(listen(0.3), Each(0));
+        EXPECT_EQ(toSampleTime(channel->position()), place);
+
+        giveUntilPlayable(place + buffer);
+        const SampleTime ready = stream->playable();
+        const auto heard = listen(toSeconds(ready - place) + 0.3);
+        const auto fromPlace = [&](double time) { return whole[place + toSampleTime(time)]; };
+        EXPECT_LT(deviation({heard.begin(), heard.begin() + ready - place - toSampleTime(0.011)}, fromPlace, 0.011),
+                  1e-4);
+        EXPECT_THAT(std::vector(heard.begin() + ready - place, heard.end()), Each(0));
+        EXPECT_EQ(toSampleTime(channel->position()), ready);
+        place = ready;
+    }
+}
+
 TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
     const std::string bytes = mp3(4, sweep).encode();
     folder.write("cut.mp3", bytes);
