@@ -1,14 +1,17 @@
 #include "runtime/media/Mixer.hpp"
 
 #include "runtime/core/EventLoop.hpp"
+#include "runtime/host/DesktopHost.hpp"
 #include "runtime/io/Fetcher.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundPlayer.hpp"
 #include "runtime/media/SoundStream.hpp"
 #include "support/runtime/LoopbackServer.hpp"
+#include "support/runtime/ScopedVariable.hpp"
 #include "support/runtime/TempDir.hpp"
 #include "support/runtime/TestMedia.hpp"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <numbers>
 #include <thread>
@@ -354,7 +357,12 @@ TEST_F(StreamingMixerTest, AWaitingSoundGoesOnOnlyOnceItsBufferHasCome) {
         giveUntilPlayable(place + 1);
         ASSERT_LT(stream->playable(), place + buffer);
         EXPECT_THAT(listen(0.3), Each(0));
-        EXPECT_EQ(toSampleTime(channel->position()), place);
+        // Its place stands still, also within a frame while the device goes on.
+        const double held = channel->position();
+        std::vector<float> block(1000);
+        mixer.render(block);
+        EXPECT_EQ(channel->position(), held);
+        EXPECT_EQ(toSampleTime(held), place);
 
         giveUntilPlayable(place + buffer);
         const SampleTime ready = stream->playable();
@@ -366,6 +374,69 @@ TEST_F(StreamingMixerTest, AWaitingSoundGoesOnOnlyOnceItsBufferHasCome) {
         EXPECT_EQ(toSampleTime(channel->position()), ready);
         place = ready;
     }
+}
+
+TEST_F(StreamingMixerTest, ASoundPlaysOnTheAudioThreadWhileItsBytesArriveOnAnother) {
+    const std::string bytes = mp3(3, sweep).encode();
+    const auto sound = soundOf(mp3(3, sweep));
+    mixer.play(sound);
+    const double ownSteps = largestStep(listen(3));
+    const SampleTime buffer = toSampleTime(0.25);
+    const auto stream = std::make_shared<SoundStream>(buffer);
+    const auto channel = mixer.play(stream);
+    int completions = 0;
+    channel->completed.connect([&] { ++completions; });
+
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "dummy"};
+    const ScopedVariable videoDriver{"SDL_VIDEODRIVER", "offscreen"};
+    DesktopHost host{"probe", {160, 120}};
+    std::vector<float> heard;
+    heard.reserve(toSampleTime(30));
+    ASSERT_TRUE(host.startAudio([&](std::span<float> samples) {
+        mixer.render(samples);
+        for (std::size_t index = 0; index < samples.size(); index += 2)
+            heard.push_back(samples[index]);
+    }));
+
+    // The next piece comes whenever the sound holds still for want of data: before it begins, and each time it has
+    // caught up.
+    std::atomic<SampleTime> shownPlace = 0;
+    std::atomic<int> catchUps = 0;
+    const std::jthread transfer([&](const std::stop_token& stop) {
+        for (std::size_t given = 0; given < bytes.size() && !stop.stop_requested();) {
+            const SampleTime place = shownPlace;
+            const SampleTime ready = stream->playable();
+            if (place == ready || (place == 0 && ready < buffer)) {
+                catchUps += place > 0;
+                given = std::min(given + 8 * 1024, bytes.size());
+                stream->arrive(std::string_view(bytes).substr(0, given));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        loop.post([&] { stream->finish(*Sound::decode(bytes)); });
+    });
+
+    std::vector<SampleTime> places;
+    std::vector<SampleTime> readies;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (completions == 0 && std::chrono::steady_clock::now() < giveUp) {
+        loop.runReady();
+        mixer.commit();
+        places.push_back(toSampleTime(channel->position()));
+        readies.push_back(stream->playable());
+        shownPlace = places.back();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host.stopAudio();
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(places.back(), sound->length());
+    EXPECT_GE(catchUps, 3);
+    const auto fall = std::ranges::adjacent_find(places, std::greater<>());
+    EXPECT_EQ(fall, places.end()) << "at " << fall - places.begin() << " from " << fall[0] << " to " << fall[1];
+    for (std::size_t index = 0; index < places.size(); ++index)
+        ASSERT_LE(places[index], readies[index]) << index;
+    EXPECT_LT(largestStep(heard), ownSteps + 0.002);
 }
 
 TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
