@@ -278,7 +278,10 @@ protected:
         fetcher.fetchDecoded<std::shared_ptr<Sound>>(
             path, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
             [stream](Result<std::shared_ptr<Sound>> whole) { stream->finish(whole ? *whole : nullptr); }, {},
-            [stream](std::string_view soFar) { stream->arrive(soFar); });
+            [this, stream](std::string_view soFar) {
+                stream->arrive(soFar);
+                taken = soFar.size();
+            });
         return stream;
     }
 
@@ -291,6 +294,8 @@ protected:
         return condition();
     }
 
+    /// How much the stream has taken in. Bytes are there before it has measured them, and a play waits for that.
+    std::atomic<std::size_t> taken = 0;
     TempDir folder;
     LoopbackServer server{folder.path()};
     Fetcher fetcher{server.url()};
@@ -311,7 +316,7 @@ TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWitho
     const auto channel = mixer.play(stream);
     int completions = 0;
     channel->completed.connect([&] { ++completions; });
-    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == sentAtOnce; }));
+    ASSERT_TRUE(waitFor([&] { return taken == sentAtOnce; }));
     const SampleTime ready = stream->playable();
     ASSERT_GT(ready, toSampleTime(0.5));
 
@@ -419,7 +424,8 @@ TEST_F(StreamingMixerTest, ASoundPlaysOnTheAudioThreadWhileItsBytesArriveOnAnoth
     std::vector<SampleTime> places;
     std::vector<SampleTime> readies;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (completions == 0 && std::chrono::steady_clock::now() < giveUp) {
+    // The completion comes a little before the end is heard.
+    while ((completions == 0 || mixer.isPlaying()) && std::chrono::steady_clock::now() < giveUp) {
         loop.runReady();
         mixer.commit();
         places.push_back(toSampleTime(channel->position()));
@@ -436,6 +442,9 @@ TEST_F(StreamingMixerTest, ASoundPlaysOnTheAudioThreadWhileItsBytesArriveOnAnoth
     EXPECT_EQ(fall, places.end()) << "at " << fall - places.begin() << " from " << fall[0] << " to " << fall[1];
     for (std::size_t index = 0; index < places.size(); ++index)
         ASSERT_LE(places[index], readies[index]) << index;
+    // The device heard the whole sound once, without a click where it waited.
+    EXPECT_NEAR(std::ranges::count_if(heard, [](float sample) { return sample != 0; }), sound->length(),
+                toSampleTime(0.05));
     EXPECT_LT(largestStep(heard), ownSteps + 0.002);
 }
 
@@ -447,7 +456,7 @@ TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
     const auto channel = mixer.play(stream);
     int completions = 0;
     channel->completed.connect([&] { ++completions; });
-    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == bytes.size() / 2; }));
+    ASSERT_TRUE(waitFor([&] { return taken == bytes.size() / 2; }));
     listen(0.5);
 
     server.release(true);
