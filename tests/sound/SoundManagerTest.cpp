@@ -254,6 +254,22 @@ TEST_F(AddressSoundTest, ASoundPlaysWhileItArrivesAndWaitsWhenItCatchesUp) {
     EXPECT_EQ(heard.back(), "sound.item.play.complete slow");
 }
 
+TEST_F(AddressSoundTest, APlayIsHeardOnlyOnceItsBufferTimeHasCome) {
+    folder.write("slow.mp3", fourSeconds);
+    server.holdBack("slow.mp3", fourSeconds.size() * 2 / 5);
+    manager.addExternalSound("slow.mp3", "slow", 3000);
+    manager.playSound("slow");
+
+    ASSERT_TRUE(playUntil([&] { return events.back().percent == 40; }));
+    runFramesBesideLoads(60);
+    EXPECT_EQ(manager.getSoundPosition("slow"), 0);
+    EXPECT_FALSE(manager.isSoundPaused("slow"));
+
+    server.release();
+    wait(1);
+    EXPECT_NEAR(manager.getSoundPosition("slow"), 1000, twoFrames);
+}
+
 TEST_F(AddressSoundTest, ASoundThatNeverComesWholeIsReportedAndFallsSilent) {
     server.replyWith("cut.mp3", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(fourSeconds.size()) +
                                     "\r\n\r\n" + fourSeconds.substr(0, fourSeconds.size() / 2));

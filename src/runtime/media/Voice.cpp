@@ -34,7 +34,9 @@ void Voice::measure(SampleTime soundLength) {
 }
 
 SampleTime Voice::positionAt(SampleTime time) const {
-    const SampleTime played = std::max<SampleTime>(time - startAt_, 0);
+    // The start is read first: a voice that waits stores its hold before it moves its start.
+    const SampleTime sinceStart = time - startAt_;
+    const SampleTime played = std::max<SampleTime>({sinceStart, heldAfter_, 0});
     return played < length_ ? first_ + played % runLength_ : first_ + runLength_;
 }
 
@@ -101,6 +103,7 @@ void Voice::followStream(std::span<float> samples, SampleTime time, SampleTime l
             return;
         }
         if (isWaiting_) {
+            heldAfter_ = place - first_;
             startAt_ = startAt + (end - at);
             return;
         }

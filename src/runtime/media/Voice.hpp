@@ -59,6 +59,9 @@ private:
     std::atomic<SampleTime> runLength_ = never;
     std::atomic<SampleTime> length_ = never;
     std::atomic<SampleTime> startAt_ = never;
+    /// How much it had played when it last waited for data. While it waits its start moves on, block by block, and
+    /// the game asks about a moment that the audio thread may have passed: its place must not seem to go back.
+    std::atomic<SampleTime> heldAfter_ = 0;
     bool isWaiting_ = true;
 
     SampleTime stopAt_ = never;

@@ -19,15 +19,28 @@ namespace {
 using testing::ElementsAre;
 
 /// A real window of 400 by 300 in the middle of a private screen of 800 by 600, so with its corner at 200, 150.
-class DesktopHostTest : public testing::Test {
+class DesktopHostTest : public testing::Test, public Trackable {
 protected:
-    /// Runs the loop until xdotool has given this input and the condition holds, or for half a minute.
+    DesktopHostTest() {
+        stage.enterFrame.connect(this, [this] { ++frames; });
+    }
+
+    /// Runs the loop until xdotool has given this input and the condition holds, or for half a minute. The input
+    /// waits for the first frame to end: a key brings its text only once a frame has told the window where the caret
+    /// is, which turns typing on.
     void drive(const std::string& commands, const std::function<bool()>& isDone) {
-        const auto tool = ChildProcess::start(split("xdotool " + commands, " "));
-        ASSERT_TRUE(tool) << tool.reason();
+        std::shared_ptr<ChildProcess> tool;
         Timer poll(10);
         poll.ticked.connect([&] {
-            if (((*tool)->exitCode() && isDone()) || host.now() > 30)
+            if (!tool && frames > 0) {
+                const auto started = ChildProcess::start(split("xdotool " + commands, " "));
+                if (!started) {
+                    ADD_FAILURE() << started.reason();
+                    return runtime.quit();
+                }
+                tool = *started;
+            }
+            if ((tool && tool->exitCode() && isDone()) || host.now() > 30)
                 runtime.quit();
         });
         poll.start();
@@ -52,6 +65,7 @@ protected:
     DesktopHost host{"probe", {400, 300}};
     Runtime runtime{host, {folder.path(), folder.path()}};
     Stage& stage = runtime.stage();
+    int frames = 0;
 };
 
 TEST_F(DesktopHostTest, RealPointerEventsArriveEvenFromOutsideTheWindow) {

@@ -1,14 +1,17 @@
 #include "runtime/media/Mixer.hpp"
 
 #include "runtime/core/EventLoop.hpp"
+#include "runtime/host/DesktopHost.hpp"
 #include "runtime/io/Fetcher.hpp"
 #include "runtime/media/Sound.hpp"
 #include "runtime/media/SoundPlayer.hpp"
 #include "runtime/media/SoundStream.hpp"
 #include "support/runtime/LoopbackServer.hpp"
+#include "support/runtime/ScopedVariable.hpp"
 #include "support/runtime/TempDir.hpp"
 #include "support/runtime/TestMedia.hpp"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <numbers>
 #include <thread>
@@ -275,7 +278,10 @@ protected:
         fetcher.fetchDecoded<std::shared_ptr<Sound>>(
             path, [](std::string bytes) { return Sound::decode(std::move(bytes)); },
             [stream](Result<std::shared_ptr<Sound>> whole) { stream->finish(whole ? *whole : nullptr); }, {},
-            [stream](std::string_view soFar) { stream->arrive(soFar); });
+            [this, stream](std::string_view soFar) {
+                stream->arrive(soFar);
+                taken = soFar.size();
+            });
         return stream;
     }
 
@@ -288,6 +294,8 @@ protected:
         return condition();
     }
 
+    /// How much the stream has taken in. Bytes are there before it has measured them, and a play waits for that.
+    std::atomic<std::size_t> taken = 0;
     TempDir folder;
     LoopbackServer server{folder.path()};
     Fetcher fetcher{server.url()};
@@ -308,7 +316,7 @@ TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWitho
     const auto channel = mixer.play(stream);
     int completions = 0;
     channel->completed.connect([&] { ++completions; });
-    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == sentAtOnce; }));
+    ASSERT_TRUE(waitFor([&] { return taken == sentAtOnce; }));
     const SampleTime ready = stream->playable();
     ASSERT_GT(ready, toSampleTime(0.5));
 
@@ -333,6 +341,113 @@ TEST_F(StreamingMixerTest, ASoundIsHeardBeforeItsLastByteAndWaitsForTheRestWitho
     EXPECT_FALSE(mixer.isPlaying());
 }
 
+TEST_F(StreamingMixerTest, AWaitingSoundGoesOnOnlyOnceItsBufferHasCome) {
+    const std::string bytes = mp3(4, sweep).encode();
+    mixer.play(soundOf(mp3(4, sweep)));
+    const auto whole = listen(4);
+    const SampleTime buffer = toSampleTime(0.5);
+    const auto stream = std::make_shared<SoundStream>(buffer);
+    std::size_t given = 0;
+    const auto giveUntilPlayable = [&](SampleTime place) {
+        while (stream->playable() < place && given < bytes.size()) {
+            given = std::min(given + 256, bytes.size());
+            stream->arrive(std::string_view(bytes).substr(0, given));
+        }
+    };
+    const auto channel = mixer.play(stream);
+
+    // At the start, and again each time it has caught up with what has come.
+    for (SampleTime place = 0; place < toSampleTime(2);) {
+        SCOPED_TRACE(toSeconds(place));
+        giveUntilPlayable(place + 1);
+        ASSERT_LT(stream->playable(), place + buffer);
+        EXPECT_THAT(listen(0.3), Each(0));
+        // Its place stands still, also within a frame while the device goes on.
+        const double held = channel->position();
+        std::vector<float> block(1000);
+        mixer.render(block);
+        EXPECT_EQ(channel->position(), held);
+        EXPECT_EQ(toSampleTime(held), place);
+
+        giveUntilPlayable(place + buffer);
+        const SampleTime ready = stream->playable();
+        const auto heard = listen(toSeconds(ready - place) + 0.3);
+        const auto fromPlace = [&](double time) { return whole[place + toSampleTime(time)]; };
+        EXPECT_LT(deviation({heard.begin(), heard.begin() + ready - place - toSampleTime(0.011)}, fromPlace, 0.011),
+                  1e-4);
+        EXPECT_THAT(std::vector(heard.begin() + ready - place, heard.end()), Each(0));
+        EXPECT_EQ(toSampleTime(channel->position()), ready);
+        place = ready;
+    }
+}
+
+TEST_F(StreamingMixerTest, ASoundPlaysOnTheAudioThreadWhileItsBytesArriveOnAnother) {
+    const std::string bytes = mp3(3, sweep).encode();
+    const auto sound = soundOf(mp3(3, sweep));
+    mixer.play(sound);
+    const double ownSteps = largestStep(listen(3));
+    const SampleTime buffer = toSampleTime(0.25);
+    const auto stream = std::make_shared<SoundStream>(buffer);
+    const auto channel = mixer.play(stream);
+    int completions = 0;
+    channel->completed.connect([&] { ++completions; });
+
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "dummy"};
+    const ScopedVariable videoDriver{"SDL_VIDEODRIVER", "offscreen"};
+    DesktopHost host{"probe", {160, 120}};
+    std::vector<float> heard;
+    heard.reserve(toSampleTime(30));
+    ASSERT_TRUE(host.startAudio([&](std::span<float> samples) {
+        mixer.render(samples);
+        for (std::size_t index = 0; index < samples.size(); index += 2)
+            heard.push_back(samples[index]);
+    }));
+
+    // The next piece comes whenever the sound holds still for want of data: before it begins, and each time it has
+    // caught up.
+    std::atomic<SampleTime> shownPlace = 0;
+    std::atomic<int> catchUps = 0;
+    const std::jthread transfer([&](const std::stop_token& stop) {
+        for (std::size_t given = 0; given < bytes.size() && !stop.stop_requested();) {
+            const SampleTime place = shownPlace;
+            const SampleTime ready = stream->playable();
+            if (place == ready || (place == 0 && ready < buffer)) {
+                catchUps += place > 0;
+                given = std::min(given + 8 * 1024, bytes.size());
+                stream->arrive(std::string_view(bytes).substr(0, given));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        loop.post([&] { stream->finish(*Sound::decode(bytes)); });
+    });
+
+    std::vector<SampleTime> places;
+    std::vector<SampleTime> readies;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    // The completion comes a little before the end is heard.
+    while ((completions == 0 || mixer.isPlaying()) && std::chrono::steady_clock::now() < giveUp) {
+        loop.runReady();
+        mixer.commit();
+        places.push_back(toSampleTime(channel->position()));
+        readies.push_back(stream->playable());
+        shownPlace = places.back();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host.stopAudio();
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(places.back(), sound->length());
+    EXPECT_GE(catchUps, 3);
+    const auto fall = std::ranges::adjacent_find(places, std::greater<>());
+    EXPECT_EQ(fall, places.end()) << "at " << fall - places.begin() << " from " << fall[0] << " to " << fall[1];
+    for (std::size_t index = 0; index < places.size(); ++index)
+        ASSERT_LE(places[index], readies[index]) << index;
+    // The device heard the whole sound once, without a click where it waited.
+    EXPECT_NEAR(std::ranges::count_if(heard, [](float sample) { return sample != 0; }), sound->length(),
+                toSampleTime(0.05));
+    EXPECT_LT(largestStep(heard), ownSteps + 0.002);
+}
+
 TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
     const std::string bytes = mp3(4, sweep).encode();
     folder.write("cut.mp3", bytes);
@@ -341,7 +456,7 @@ TEST_F(StreamingMixerTest, ASoundWhoseTransferBreaksOffEndsWhereItsDataEnded) {
     const auto channel = mixer.play(stream);
     int completions = 0;
     channel->completed.connect([&] { ++completions; });
-    ASSERT_TRUE(waitFor([&] { return stream->bytes()->size() == bytes.size() / 2; }));
+    ASSERT_TRUE(waitFor([&] { return taken == bytes.size() / 2; }));
     listen(0.5);
 
     server.release(true);
