@@ -1,4 +1,5 @@
 #include "game/map/MapFile.hpp"
+#include "runtime/core/Number.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Compression.hpp"
 #include "runtime/render/Pixels.hpp"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::size_t maxInflatedBytes = std::size_t{128} << 20;
 
 /// Fills the cells straight from the parser's events, which is thirty times as fast as going through a document.
-/// Members that it does not know are skipped.
+/// Members that it does not read are skipped, whatever they hold.
 class MapReader final : public nlohmann::json::json_sax_t {
 public:
     Result<MapData> read(std::istream& cbor) {
@@ -31,6 +32,8 @@ public:
     }
 
     bool start_object(std::size_t) override {
+        if (isReadMember())
+            return wrongKind("a record");
         if (isInTerrain_ && depth_ == inColumn) {
             cells_.emplace_back();
             return ++rowsOfColumn_ <= TerrainGrid::maxSide ? descend() : fail("it has too many rows");
@@ -39,6 +42,8 @@ public:
     }
 
     bool start_array(std::size_t) override {
+        if (isReadMember())
+            return wrongKind("a list");
         if (depth_ == inRecord && key_ == "terrain") {
             isInTerrain_ = true;
             return descend();
@@ -68,16 +73,21 @@ public:
 
     bool key(string_t& name) override {
         key_.swap(name);
+        keyKind_ = kindOf(key_);
         return true;
     }
 
     bool binary(binary_t& bytes) override {
+        if (isReadMember())
+            return wrongKind("bytes");
         if (depth_ == inRecord && key_ == "baImg")
             argb_ = std::move(bytes);
         return other();
     }
 
     bool string(string_t& text) override {
+        if (isReadMember() && keyKind_ != Kind::Text)
+            return wrongKind(quoted(text));
         if (isMember("type"))
             return assign(cells_.back().type, parseTerrainType(text), text);
         if (isMember("state"))
@@ -90,6 +100,8 @@ public:
     }
 
     bool boolean(bool isSet) override {
+        if (isReadMember() && keyKind_ != Kind::Flag)
+            return wrongKind(isSet ? "true" : "false");
         if (isMember("startOnFire"))
             cells_.back().startOnFire = isSet;
         return other();
@@ -98,7 +110,7 @@ public:
     bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
     bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
     bool number_float(number_float_t value, const string_t&) override { return number(value); }
-    bool null() override { return other(); }
+    bool null() override { return isReadMember() ? wrongKind("null") : other(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
         return fail(error.what());
@@ -113,6 +125,39 @@ private:
     static constexpr int maxDepth = 16;
 
     bool isMember(std::string_view name) const { return isInTerrain_ && depth_ == inCell && key_ == name; }
+    bool isReadMember() const { return isInTerrain_ && depth_ == inCell && keyKind_; }
+
+    /// The kinds of the members that the game reads; it skips the others, whatever they hold.
+    enum class Kind { Text, Flag, Number };
+    static std::optional<Kind> kindOf(std::string_view member) {
+        static constexpr std::pair<std::string_view, Kind> kinds[] = {{"type", Kind::Text},
+                                                                      {"state", Kind::Text},
+                                                                      {"typeOverride", Kind::Text},
+                                                                      {"layerName", Kind::Text},
+                                                                      {"startOnFire", Kind::Flag},
+                                                                      {"wetMultiplier", Kind::Number},
+                                                                      {"sharedWaterCounter", Kind::Number}};
+        for (const auto& [name, kind] : kinds) {
+            if (name == member)
+                return kind;
+        }
+        return std::nullopt;
+    }
+
+    /// Read as if the member were missing, a start fire of "yes" would never burn and a cell as wet as NaN could never
+    /// catch fire: such a level never ends. So the map counts as damaged, as it does for an unknown type.
+    bool wrongKind(const std::string& shown) {
+        const char* wanted = keyKind_ == Kind::Text   ? "a text"
+                             : keyKind_ == Kind::Flag ? "true or false"
+                                                      : "a finite number";
+        return fail(cellName() + " has " + shown + " for " + key_ + ", which takes " + wanted);
+    }
+
+    std::string cellName() const {
+        return "the cell in column " + std::to_string(columns_ - 1) + ", row " + std::to_string(rowsOfColumn_ - 1);
+    }
+
+    static std::string quoted(const std::string& text) { return '"' + text.substr(0, 40) + '"'; }
     bool descend() { return ++depth_ <= maxDepth || fail("it is nested too deeply"); }
 
     /// Accepts any value, except where a column or a cell belongs.
@@ -120,6 +165,8 @@ private:
 
     bool number(double value) {
         constexpr double maxSources = 1e6;
+        if (isReadMember() && (keyKind_ != Kind::Number || !std::isfinite(value)))
+            return wrongKind(formatNumber(value));
         if (isMember("wetMultiplier"))
             cells_.back().wetMultiplier = value;
         else if (isMember("sharedWaterCounter"))
@@ -130,7 +177,7 @@ private:
     template <class Enum>
     bool assign(Enum& member, std::optional<Enum> value, const std::string& text) {
         if (!value)
-            return fail("a cell has the unknown " + key_ + " \"" + text.substr(0, 40) + '"');
+            return fail(cellName() + " has the unknown " + key_ + " " + quoted(text));
         member = *value;
         return true;
     }
@@ -153,6 +200,7 @@ private:
     std::vector<TerrainCell> cells_;
     std::vector<std::uint8_t> argb_;
     std::string key_;
+    std::optional<Kind> keyKind_;
     std::string fault_;
     int depth_ = 0;
     int columns_ = 0;
