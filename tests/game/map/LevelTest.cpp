@@ -186,13 +186,20 @@ TEST_F(LevelTest, UnitsArePooledAndBadEntriesSkipped) {
     EXPECT_EQ(first.overlapArea->alpha(), 0);
 }
 
-TEST_F(LevelTest, AnEntryBeyondAnyMapIsLeftOutAndFieldsBeyondItsOwnAreIgnored) {
+TEST_F(LevelTest, AnEntryOffTheMapIsLeftOutAndFieldsBeyondItsOwnAreIgnored) {
+    const std::string offTheMap = "\": its position lies off the map, which is 1200 by 600 pixels";
     const struct {
         std::string entry;
         bool isPlaced;
         std::string reported;
     } cases[] = {
-        {"Hoser:3200:-3200", true, ""},
+        {"Hoser:0:0", true, ""},
+        {"Civilian:1200:600", true, ""},
+        {"Hoser:-500:-500", false, "leaves out the unit \"Hoser:-500:-500" + offTheMap},
+        {"Chopper:1200.5:10", false, "leaves out the unit \"Chopper:1200.5:10" + offTheMap},
+        {"Helicopter:10:-0.1", false, "leaves out the unit \"Helicopter:10:-0.1" + offTheMap},
+        {"Bomber:0:601:90", false, "leaves out the unit \"Bomber:0:601:90" + offTheMap},
+        {"Hoser:3200:-3200", false, "leaves out the unit \"Hoser:3200:-3200" + offTheMap},
         {"Hoser:1e300:10", false,
          "leaves out the unit \"Hoser:1e300:10\": its position lies further out than any map reaches"},
         {"Civilian:10:-3201", false,
