@@ -10,6 +10,7 @@ class MapDetails;
 class Tween;
 class Unit;
 struct MapData;
+struct MapFault;
 
 /// The component that plays the levels. It answers the layout's commands and the units' calls, and leaves the work to
 /// the classes in game/map. Its own coordinates are those of the map.
@@ -91,6 +92,8 @@ private:
     void selectLevel(const std::string& place);
     void cancelStart();
     void mapDataLoaded(MapData map);
+    /// Tells the player, who can only go back.
+    void mapCannotBeLoaded(const MapFault& fault);
     void loadUnits();
 
     /// Made by `initNubo`.

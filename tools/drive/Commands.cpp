@@ -165,7 +165,9 @@ void level(Driver& driver, Arguments& arguments) {
         driver.waitUntil([&] { return !driver.findNode("playScreen"); }, patience);
     }
     sendFromRoot(driver, opener + ":OPEN");
-    if (!driver.waitUntil([] { return ostrel::isMapScreen; }, patience))
+    // A level that cannot be played says so to the player, and the script may go on as the player would.
+    const auto isShown = [&driver] { return ostrel::isMapScreen || driver.findNode("faultNotice"); };
+    if (!driver.waitUntil(isShown, patience))
         throw ScriptError("the level did not start");
 }
 

@@ -1,5 +1,9 @@
+#include "framework/FaultNotice.hpp"
 #include "game/SavedGame.hpp"
+#include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/display/TreeSearch.hpp"
+#include "runtime/io/Compression.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/game/MapRoomTest.hpp"
 #include "units/Unit.hpp"
@@ -23,6 +27,15 @@ TestLevel shortLevel(std::string units = {}) {
 /// 1200 by 600 pixels.
 TestLevel wideLevel(std::string units = {}) {
     return {.rows = {"TTTT", "TTTT"}, .cellsPerCharacter = 60, .units = std::move(units)};
+}
+
+/// A map file with some of its CBOR changed, as a hand may have changed it.
+std::string editedMapFile(const TestLevel& level, std::string_view from, std::string_view to) {
+    const std::string file = MapRoomTest::mapFileOf(level);
+    Inflater inflater(file, std::size_t{1} << 24);
+    const std::string cbor{std::istreambuf_iterator<char>(&inflater), {}};
+    EXPECT_THAT(cbor, HasSubstr(from));
+    return deflateBytes(replaceAll(cbor, from, to));
 }
 
 class LevelTest : public MapRoomTest {
@@ -167,6 +180,53 @@ TEST_F(LevelTest, BadRequestsAreReportedAndTheNextLevelLoads) {
     }
     EXPECT_EQ(load("0-0"), "");
     EXPECT_TRUE(ostrel::isMapScreen);
+}
+
+TEST_F(LevelTest, AMapThatCannotBeLoadedIsNamedToThePlayerWhoIsLedBackToTheLevels) {
+    const std::string path = content.pathOf("content/map-0_0.map");
+    const struct {
+        std::optional<std::string> file;
+        std::string reported;
+        std::string line;
+    } cases[] = {
+        {std::nullopt, "content/map-0_0.map: No such file or directory (tried " + path + ")",
+         "content/map-0_0.map could not be read."},
+        {"rubbish", "content/map-0_0.map: ", "content/map-0_0.map is damaged: "},
+        {editedMapFile(shortLevel(), "\x6BstartOnFire\xF5", "\x6BstartOnFire\x63yes"),
+         "content/map-0_0.map: the cell in column 0, row 0 has \"yes\" for startOnFire, which takes true or false "
+         "(tried " +
+             path + ")",
+         "content/map-0_0.map is damaged: the cell in column 0, row 0 has \"yes\" for startOnFire, which takes true or "
+         "false."},
+        {editedMapFile(shortLevel(), "\x6DwetMultiplier\x01", std::string("\x6DwetMultiplier\xF9\x7E\x00", 17)),
+         "the cell in column 0, row 0 has NaN for wetMultiplier, which takes a finite number (tried " + path + ")",
+         "content/map-0_0.map is damaged: the cell in column 0, row 0 has NaN for wetMultiplier, which takes a finite "
+         "number."},
+    };
+    listen("pages");
+    for (const auto& [file, reported, line] : cases) {
+        SCOPED_TRACE(line);
+        buildLevels({shortLevel()});
+        if (file)
+            content.write("content/map-0_0.map", *file);
+        else
+            std::remove(path.c_str());
+        const std::string errors = errorsOf([&] { restartLevel(); });
+        EXPECT_THAT(errors, HasSubstr(reported));
+        EXPECT_THAT(errors,
+                    HasSubstr("; the level is not played, and the player is offered the way back to the levels"));
+        EXPECT_FALSE(ostrel::isMapScreen);
+        EXPECT_FALSE(room().childByName("map")->visible());
+
+        auto* notice = findDownwards<FaultNotice>(stage(), anyObject);
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->heading(), "This level cannot be played.");
+        EXPECT_THAT(notice->lines(), ElementsAre(HasSubstr(line)));
+        click(*findDownwards(*notice, [](const DisplayObject& object) { return object.name == "backToLevels"; }));
+        EXPECT_FALSE(notice->stage());
+        EXPECT_THAT(heard, ElementsAre("pages:worldPages:"));
+        heard.clear();
+    }
 }
 
 TEST_F(LevelTest, UnitsArePooledAndBadEntriesSkipped) {
