@@ -158,5 +158,31 @@ TEST_F(DamagedFilesTest, ALevelWhoseMapCannotBeLoadedSaysSoAndLeadsBackToItsCard
     }
 }
 
+TEST_F(DamagedFilesTest, WithoutTheGamesLibraryThePlayerIsToldAtOnceAndPlayLeadsNowhere) {
+    const std::string library = "shared/libraries/Kestrin.svg";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "No such file"},
+        {original(library).substr(0, 5000), library + ": "},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        SCOPED_TRACE(fault);
+        if (bytes)
+            content.write(library, *bytes);
+        else
+            fs::remove(content.pathOf(library));
+        // Play is covered, and leads nowhere.
+        EXPECT_THAT(errorsOf({}, R"(expect faultNotice visible true
+                                    click startButton
+                                    wait 2
+                                    expect pages currentID 0
+                                    expect quit visible true)"),
+                    AllOf(HasSubstr(library + ": "), HasSubstr(fault),
+                          HasSubstr("; the components that only it holds are made as plain ones"),
+                          HasSubstr("content/stage.xml: Kestrin-game cannot be made, since no library holds Kestrin; a "
+                                    "plain component stands in its place")));
+        content.write(library, original(library));
+    }
+}
+
 } // namespace
 } // namespace kestrin
