@@ -73,7 +73,7 @@ public:
 
     bool key(string_t& name) override {
         key_.swap(name);
-        keyKind_ = kindOf(key_);
+        member_ = memberOf(key_);
         return true;
     }
 
@@ -86,25 +86,31 @@ public:
     }
 
     bool string(string_t& text) override {
-        if (isReadMember() && keyKind_ != Kind::Text)
+        if (!isReadMember())
+            return other();
+        TerrainCell& cell = cells_.back();
+        switch (member_) {
+        case Member::Type:
+            return assign(cell.type, parseTerrainType(text), text);
+        case Member::State:
+            return assign(cell.state, parseCellState(text), text);
+        case Member::TypeOverride:
+            return assign(cell.typeOverride, parseLook(text), text);
+        case Member::LayerName:
+            cell.setLayerName(text);
+            return true;
+        default:
             return wrongKind(quoted(text));
-        if (isMember("type"))
-            return assign(cells_.back().type, parseTerrainType(text), text);
-        if (isMember("state"))
-            return assign(cells_.back().state, parseCellState(text), text);
-        if (isMember("typeOverride"))
-            return assign(cells_.back().typeOverride, parseLook(text), text);
-        if (isMember("layerName"))
-            cells_.back().setLayerName(text);
-        return other();
+        }
     }
 
     bool boolean(bool isSet) override {
-        if (isReadMember() && keyKind_ != Kind::Flag)
+        if (!isReadMember())
+            return other();
+        if (member_ != Member::StartOnFire)
             return wrongKind(isSet ? "true" : "false");
-        if (isMember("startOnFire"))
-            cells_.back().startOnFire = isSet;
-        return other();
+        cells_.back().startOnFire = isSet;
+        return true;
     }
 
     bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
@@ -124,33 +130,52 @@ private:
     /// The parser recurses.
     static constexpr int maxDepth = 16;
 
-    bool isMember(std::string_view name) const { return isInTerrain_ && depth_ == inCell && key_ == name; }
-    bool isReadMember() const { return isInTerrain_ && depth_ == inCell && keyKind_; }
+    /// The members of a cell that the game reads; it skips the others, whatever they hold.
+    enum class Member { Other, Type, State, TypeOverride, LayerName, StartOnFire, WetMultiplier, SharedWaterCounter };
 
-    /// The kinds of the members that the game reads; it skips the others, whatever they hold.
-    enum class Kind { Text, Flag, Number };
-    static std::optional<Kind> kindOf(std::string_view member) {
-        static constexpr std::pair<std::string_view, Kind> kinds[] = {{"type", Kind::Text},
-                                                                      {"state", Kind::Text},
-                                                                      {"typeOverride", Kind::Text},
-                                                                      {"layerName", Kind::Text},
-                                                                      {"startOnFire", Kind::Flag},
-                                                                      {"wetMultiplier", Kind::Number},
-                                                                      {"sharedWaterCounter", Kind::Number}};
-        for (const auto& [name, kind] : kinds) {
-            if (name == member)
-                return kind;
+    /// Every member of every cell comes here, so the length decides before any text is compared.
+    static Member memberOf(std::string_view name) {
+        const auto is = [name](std::string_view known, Member member) {
+            return name == known ? member : Member::Other;
+        };
+        switch (name.size()) {
+        case 4:
+            return is("type", Member::Type);
+        case 5:
+            return is("state", Member::State);
+        case 9:
+            return is("layerName", Member::LayerName);
+        case 11:
+            return is("startOnFire", Member::StartOnFire);
+        case 12:
+            return is("typeOverride", Member::TypeOverride);
+        case 13:
+            return is("wetMultiplier", Member::WetMultiplier);
+        case 18:
+            return is("sharedWaterCounter", Member::SharedWaterCounter);
+        default:
+            return Member::Other;
         }
-        return std::nullopt;
     }
+
+    bool isReadMember() const { return isInTerrain_ && depth_ == inCell && member_ != Member::Other; }
 
     /// Read as if the member were missing, a start fire of "yes" would never burn and a cell as wet as NaN could never
     /// catch fire: such a level never ends. So the map counts as damaged, as it does for an unknown type.
     bool wrongKind(const std::string& shown) {
-        const char* wanted = keyKind_ == Kind::Text   ? "a text"
-                             : keyKind_ == Kind::Flag ? "true or false"
-                                                      : "a finite number";
-        return fail(cellName() + " has " + shown + " for " + key_ + ", which takes " + wanted);
+        return fail(cellName() + " has " + shown + " for " + key_ + ", which takes " + std::string(wantedKind()));
+    }
+
+    std::string_view wantedKind() const {
+        switch (member_) {
+        case Member::StartOnFire:
+            return "true or false";
+        case Member::WetMultiplier:
+        case Member::SharedWaterCounter:
+            return "a finite number";
+        default:
+            return "a text";
+        }
     }
 
     std::string cellName() const {
@@ -165,13 +190,16 @@ private:
 
     bool number(double value) {
         constexpr double maxSources = 1e6;
-        if (isReadMember() && (keyKind_ != Kind::Number || !std::isfinite(value)))
+        if (!isReadMember())
+            return other();
+        const bool isNumber = member_ == Member::WetMultiplier || member_ == Member::SharedWaterCounter;
+        if (!isNumber || !std::isfinite(value))
             return wrongKind(formatNumber(value));
-        if (isMember("wetMultiplier"))
+        if (member_ == Member::WetMultiplier)
             cells_.back().wetMultiplier = value;
-        else if (isMember("sharedWaterCounter"))
+        else
             cells_.back().sharedWaterCounter = toInt(std::clamp(value, 0.0, maxSources));
-        return other();
+        return true;
     }
 
     template <class Enum>
@@ -200,7 +228,7 @@ private:
     std::vector<TerrainCell> cells_;
     std::vector<std::uint8_t> argb_;
     std::string key_;
-    std::optional<Kind> keyKind_;
+    Member member_ = Member::Other;
     std::string fault_;
     int depth_ = 0;
     int columns_ = 0;
