@@ -286,7 +286,7 @@ void MapRoom::mapCannotBeLoaded(const MapFault& fault) {
         if (!isDisposed())
             dispatchNuboEvent(wayBack);
     });
-    FaultNotice::show("This level cannot be played.", fault.line, {{"Back", "backToLevels", goBack}});
+    FaultNotice::show(unplayableHeading, fault.line, {{"Back", "backToLevels", goBack}});
 }
 
 void MapRoom::takeTerrain(TerrainGrid grid) {

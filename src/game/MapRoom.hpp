@@ -24,6 +24,9 @@ public:
     void resizeNubo() override;
     void dispose() override;
 
+    /// The heading of the notice over a level whose map cannot be loaded.
+    static constexpr const char* unplayableHeading = "This level cannot be played.";
+
     // What layouts set.
     std::string _progressEvent;
     std::string _levelCompletedEvent;
