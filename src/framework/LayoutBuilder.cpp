@@ -1,8 +1,11 @@
 #include "framework/ostrel.hpp"
 
 #include "framework/ElementTag.hpp"
+#include "framework/FaultNotice.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/XmlElement.hpp"
+#include "runtime/library/ClassRegistry.hpp"
 #include "ui/core/NUBO.hpp"
 #include "utils/Library.hpp"
 
@@ -20,8 +23,22 @@ std::shared_ptr<NUBO> makeComponent(const std::string& libraryID) {
     return holder;
 }
 
+/// A compiled class that no library makes available was most likely in a library that failed to load. Nothing of the
+/// game that needs it can work, as with a layout that cannot be read.
+void tellOfAMissingClass(const std::string& libraryID, const std::string& elementName, const NUBO* parent) {
+    const std::vector<std::string> unreadable = Library::unreadable();
+    if (unreadable.empty() || !ClassRegistry::has(libraryID) || Library::has(libraryID))
+        return;
+    const std::string file = parent ? parent->xml_filename : "";
+    report((file.empty() ? "" : file + ": ") + elementName + " cannot be made, since no library holds " + libraryID +
+           "; a plain component stands in its place");
+    FaultNotice::show(join(unreadable, " and ") + " could not be read, and the game needs what " +
+                      (unreadable.size() == 1 ? "it holds." : "they hold."));
+}
+
 std::shared_ptr<NUBO> makeComponent(const std::shared_ptr<XmlElement>& element, NUBO* parent, int index) {
     const ElementTag tag(element->name());
+    tellOfAMissingClass(tag.libraryID, element->name(), parent);
     auto component = makeComponent(tag.libraryID);
     component->xml = element;
     component->fullname = element->name();

@@ -1,5 +1,6 @@
 #include "game/MapRoom.hpp"
 
+#include "framework/FaultNotice.hpp"
 #include "framework/ostrel.hpp"
 #include "game/MapDetails.hpp"
 #include "game/map/Embers.hpp"
@@ -32,7 +33,8 @@ struct MapRoom::Parts {
     UnitPool pool{room};
     Score score{room};
     MapDrag drag{room, smoke->timerUpdateMap};
-    MapLoader loader{[this](MapData data) { room.mapDataLoaded(std::move(data)); }};
+    MapLoader loader{[this](MapData data) { room.mapDataLoaded(std::move(data)); },
+                     [this](const MapFault& fault) { room.mapCannotBeLoaded(fault); }};
 };
 
 MapRoom::MapRoom() : units(std::make_shared<UnitsLayer>()) {
@@ -272,6 +274,19 @@ void MapRoom::mapDataLoaded(MapData map) {
     resizeNubo();
     parts.map->setVisible(true);
     dispatchNuboEvent("game:STATUS:ON_MAP_SCREEN");
+}
+
+void MapRoom::mapCannotBeLoaded(const MapFault& fault) {
+    // Where the game's own buttons leave a level for: the carousel, at the level's card.
+    static constexpr const char* wayBack = "pages:worldPages";
+    report(fault.reason + "; the level is not played, and the player is offered the way back to the levels");
+    const auto goBack = whileAlive([this] {
+        // Leaving the level's page disposes the map room.
+        const auto self = share(this);
+        if (!isDisposed())
+            dispatchNuboEvent(wayBack);
+    });
+    FaultNotice::show(unplayableHeading, fault.line, {{"Back", "backToLevels", goBack}});
 }
 
 void MapRoom::takeTerrain(TerrainGrid grid) {

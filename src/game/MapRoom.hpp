@@ -10,6 +10,7 @@ class MapDetails;
 class Tween;
 class Unit;
 struct MapData;
+struct MapFault;
 
 /// The component that plays the levels. It answers the layout's commands and the units' calls, and leaves the work to
 /// the classes in game/map. Its own coordinates are those of the map.
@@ -22,6 +23,9 @@ public:
     void handlerNubo(DispatchMessage& message) override;
     void resizeNubo() override;
     void dispose() override;
+
+    /// The heading of the notice over a level whose map cannot be loaded.
+    static constexpr const char* unplayableHeading = "This level cannot be played.";
 
     // What layouts set.
     std::string _progressEvent;
@@ -91,6 +95,8 @@ private:
     void selectLevel(const std::string& place);
     void cancelStart();
     void mapDataLoaded(MapData map);
+    /// Tells the player, who can only go back.
+    void mapCannotBeLoaded(const MapFault& fault);
     void loadUnits();
 
     /// Made by `initNubo`.

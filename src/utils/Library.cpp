@@ -36,6 +36,7 @@ public:
     }
 
     std::vector<std::shared_ptr<AssetLibrary>> library_array;
+    std::vector<std::string> unreadable;
 
 private:
     std::string currentAddress() const { return ostrel::relative_path + url_array[current_library]; }
@@ -52,9 +53,10 @@ private:
         library_array.push_back(std::move(library));
     }
 
-    void ERROR_loader(const std::string& reason) const {
+    void ERROR_loader(const std::string& reason) {
         log("    > ERROR: ", currentAddress() + " not loaded");
-        report(reason);
+        report(reason + "; the components that only it holds are made as plain ones");
+        unreadable.push_back(withExtension(currentAddress()));
     }
 
     void NEXT_Library() {
@@ -86,6 +88,15 @@ std::shared_ptr<Clip> Library::getAsset(std::string_view id) {
             return asset;
     }
     return std::make_shared<NUBO>();
+}
+
+bool Library::has(std::string_view id) {
+    return registry &&
+           std::ranges::any_of(registry->library_array, [id](const auto& library) { return library->has(id); });
+}
+
+std::vector<std::string> Library::unreadable() {
+    return registry ? registry->unreadable : std::vector<std::string>();
 }
 
 void Library::shutDown() {

@@ -2,6 +2,8 @@
 
 #include "runtime/display/Clip.hpp"
 
+#include <vector>
+
 namespace kestrin {
 
 /// The loaded asset libraries, from which every component and piece of art is made by id.
@@ -20,6 +22,11 @@ public:
     static std::shared_ptr<T> getAsset(std::string_view id) {
         return std::dynamic_pointer_cast<T>(getAsset(id));
     }
+
+    /// Whether a library has the id, and its class can be made.
+    static bool has(std::string_view id);
+    /// The files of the libraries that failed to load.
+    static std::vector<std::string> unreadable();
 
     static void shutDown();
 };

@@ -1,5 +1,6 @@
 #include "drive/Driver.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/io/Compression.hpp"
 #include "runtime/io/Files.hpp"
 #include "support/runtime/HeadlessTest.hpp"
 
@@ -123,6 +124,63 @@ TEST_F(DamagedFilesTest, EachIsNamedWithWhatIsDoneInstead) {
         EXPECT_THAT(errorsOf(each.launchParams, each.script),
                     AllOf(HasSubstr(each.file + ": "), HasSubstr(each.fault), HasSubstr(each.instead)));
         content.write(each.file, original(each.file));
+    }
+}
+
+TEST_F(DamagedFilesTest, ALevelWhoseMapCannotBeLoadedSaysSoAndLeadsBackToItsCard) {
+    const std::string map = "content/map-1_3.map";
+    const std::string file = original(map);
+    Inflater inflater(file, std::size_t{1} << 26);
+    const std::string cbor{std::istreambuf_iterator<char>(&inflater), {}};
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "No such file"},
+        {deflateBytes(replaceAll(cbor, "\x6BstartOnFire\xF5", "\x6BstartOnFire\x63yes")),
+         "has \"yes\" for startOnFire, which takes true or false"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        SCOPED_TRACE(fault);
+        if (bytes)
+            content.write(map, *bytes);
+        else
+            fs::remove(content.pathOf(map));
+        EXPECT_THAT(errorsOf({}, R"(level 1 3
+                                    expect hub isMapScreen false
+                                    expect faultNotice visible true
+                                    click backToLevels
+                                    wait 2
+                                    expect pages currentID 1
+                                    expect worldPages currentID 2
+                                    expect menuMissions1 levelID 3
+                                    level 1 2
+                                    expect hub isMapScreen true)"),
+                    AllOf(HasSubstr(map + ": "), HasSubstr(fault), HasSubstr("; the level is not played")));
+        content.write(map, original(map));
+    }
+}
+
+TEST_F(DamagedFilesTest, WithoutTheGamesLibraryThePlayerIsToldAtOnceAndPlayLeadsNowhere) {
+    const std::string library = "shared/libraries/Kestrin.svg";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "No such file"},
+        {original(library).substr(0, 5000), library + ": "},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        SCOPED_TRACE(fault);
+        if (bytes)
+            content.write(library, *bytes);
+        else
+            fs::remove(content.pathOf(library));
+        // Play is covered, and leads nowhere.
+        EXPECT_THAT(errorsOf({}, R"(expect faultNotice visible true
+                                    click startButton
+                                    wait 2
+                                    expect pages currentID 0
+                                    expect quit visible true)"),
+                    AllOf(HasSubstr(library + ": "), HasSubstr(fault),
+                          HasSubstr("; the components that only it holds are made as plain ones"),
+                          HasSubstr("content/stage.xml: Kestrin-game cannot be made, since no library holds Kestrin; a "
+                                    "plain component stands in its place")));
+        content.write(library, original(library));
     }
 }
 

@@ -342,9 +342,10 @@ TEST_F(ScreensTest, AMapThatFailsToLoadLeavesAWayBack) {
     start({}, content.path());
     play("level 0 0\nsend map:DEAD_UNIT\nwait 0.5");
     fs::remove(content.path() + "/content/map-0_0.map");
-    play("click retryButton\nwait 1\nclick pauseButton\nwait 0.3\nclick quitButton");
+    // The notice over the level takes every click, the pause button's too, and its Back is the way.
+    play("click retryButton\nwait 1\nclick pauseButton\nexpect pauseMenu visible false\nclick backToLevels");
     expectAtRestInAMenu();
-    play("click card-0_0\nwait 3\nclick backButton");
+    play("click card-0_0\nwait 3\nclick backToLevels");
     expectAtRestInAMenu();
 }
 

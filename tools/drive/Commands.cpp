@@ -3,10 +3,13 @@
 #include "drive/Driver.hpp"
 #include "drive/MapHand.hpp"
 #include "drive/RandomPlay.hpp"
+#include "framework/FaultNotice.hpp"
 #include "game/MapRoom.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/display/TreeSearch.hpp"
 #include "ui/core/NUBO.hpp"
 
 namespace kestrin {
@@ -165,7 +168,12 @@ void level(Driver& driver, Arguments& arguments) {
         driver.waitUntil([&] { return !driver.findNode("playScreen"); }, patience);
     }
     sendFromRoot(driver, opener + ":OPEN");
-    if (!driver.waitUntil([] { return ostrel::isMapScreen; }, patience))
+    // A level that cannot be played says so to the player, and the script may go on as the player would.
+    const auto isUnplayable = [](const FaultNotice& notice) { return notice.heading() == MapRoom::unplayableHeading; };
+    const auto isShown = [&] {
+        return ostrel::isMapScreen || findDownwards<FaultNotice>(driver.stage(), isUnplayable);
+    };
+    if (!driver.waitUntil(isShown, patience))
         throw ScriptError("the level did not start");
 }
 

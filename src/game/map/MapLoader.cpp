@@ -2,7 +2,6 @@
 
 #include "framework/ostrel.hpp"
 #include "game/MapDetails.hpp"
-#include "runtime/core/Report.hpp"
 #include "runtime/io/Fetcher.hpp"
 #include "utils/Debugger.hpp"
 
@@ -13,6 +12,12 @@ namespace {
 void logStep(std::string_view text) {
     Debugger::debug("*", "1");
     Debugger::debug("*", text);
+}
+
+/// As the fetcher names a file that did not come.
+std::string triedFor(const std::string& address) {
+    const auto source = Fetcher::current().root().resolve(address);
+    return source && source->toText() != address ? " (tried " + source->toText() + ")" : "";
 }
 
 } // namespace
@@ -36,7 +41,7 @@ void MapLoader::request(const std::string& prefix, bool isLastTry) {
         if (fetched) {
             mapDataLoaded(std::move(*fetched));
         } else if (isLastTry) {
-            report("the map cannot be loaded: " + fetched.reason());
+            onFault_({fetched.reason(), *wanted_ + " could not be read."});
         } else {
             errorLoadingMapData();
         }
@@ -54,7 +59,8 @@ void MapLoader::mapDataLoaded(Result<MapData> map) {
     if (map)
         onArrival_(std::move(*map));
     else
-        report("the map cannot be loaded: " + *wanted_ + ": " + map.reason());
+        onFault_(
+            {*wanted_ + ": " + map.reason() + triedFor(*wanted_), *wanted_ + " is damaged: " + map.reason() + "."});
 }
 
 } // namespace kestrin

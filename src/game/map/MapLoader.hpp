@@ -8,14 +8,24 @@ namespace kestrin {
 
 class MapDetails;
 
+/// Why a map file did not arrive.
+struct MapFault {
+    /// The file as it was asked for, what is wrong, and the path or web address that was tried.
+    std::string reason;
+    /// The same in the player's words.
+    std::string line;
+};
+
 /// Fetches and decodes map files in the background, one at a time.
 class MapLoader {
 public:
     using Arrival = std::function<void(MapData)>;
+    using Fault = std::function<void(const MapFault&)>;
 
-    explicit MapLoader(Arrival onArrival) : onArrival_(std::move(onArrival)) {}
+    MapLoader(Arrival onArrival, Fault onFault) : onArrival_(std::move(onArrival)), onFault_(std::move(onFault)) {}
 
-    /// Takes the place of any earlier request. A file that cannot be read or decoded is reported, and never arrives.
+    /// Takes the place of any earlier request. A file that cannot be read or decoded never arrives: the fault comes
+    /// instead.
     void loadMapData(const MapDetails& level);
     void cancel() { wanted_.reset(); }
 
@@ -25,6 +35,7 @@ private:
     void mapDataLoaded(Result<MapData> map);
 
     Arrival onArrival_;
+    Fault onFault_;
     /// The file's name. Requests hold it weakly, and are dropped once it has gone.
     std::shared_ptr<const std::string> wanted_;
 };

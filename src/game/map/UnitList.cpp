@@ -23,7 +23,10 @@ std::size_t fieldsOf(UnitType type) {
 
 } // namespace
 
-std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view source) {
+std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view source, Point mapEnd) {
+    const auto isOnMap = [mapEnd](Point place) {
+        return place.x >= 0 && place.y >= 0 && place.x <= mapEnd.x && place.y <= mapEnd.y;
+    };
     std::vector<UnitListEntry> entries;
     for (const std::string& entry : split(list, " ")) {
         if (entry.empty())
@@ -43,6 +46,10 @@ std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view
             reportEntry("leaves out", ": its position is not a number");
         } else if (!isPlace(position.x) || !isPlace(position.y)) {
             reportEntry("leaves out", ": its position lies further out than any map reaches");
+        } else if (!isOnMap(position)) {
+            // Moved onto the edge, it would stand where nobody meant it to.
+            reportEntry("leaves out", ": its position lies off the map, which is " + formatNumber(mapEnd.x) + " by " +
+                                          formatNumber(mapEnd.y) + " pixels");
         } else {
             if (split(entry, ":").size() > fieldsOf(*type))
                 reportEntry("places",

@@ -15,9 +15,10 @@ struct UnitListEntry {
     double rechargeTime;
 };
 
-/// Reads a list such as "Hoser:120:85 Bomber:0:0:90". An entry that makes no sense is reported and left out, and one
-/// with more fields than its type takes is reported and placed without them. `source`, such as "FILE: the level record
-/// NAME", begins each report.
-std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view source);
+/// Reads a list such as "Hoser:120:85 Bomber:0:0:90" for a map that reaches from (0, 0) to `mapEnd`, in pixels at map
+/// scale 1. An entry that makes no sense, or stands off the map, is reported and left out, and one with more fields
+/// than its type takes is reported and placed without them. `source`, such as "FILE: the level record NAME", begins
+/// each report.
+std::vector<UnitListEntry> parseUnitList(std::string_view list, std::string_view source, Point mapEnd);
 
 } // namespace kestrin

@@ -13,7 +13,9 @@ UnitPool::UnitPool(MapRoom& room) : room_(room) {
 
 void UnitPool::loadUnits(std::string_view unitList, std::string_view source) {
     removeAllPreviousUnits();
-    for (const UnitListEntry& entry : parseUnitList(unitList, source))
+    const Point mapEnd =
+        Point{double(room_.terrain.columns()), double(room_.terrain.rows())} * TerrainGrid::plainCellSide;
+    for (const UnitListEntry& entry : parseUnitList(unitList, source, mapEnd))
         addUnit(entry);
     for (Unit* unit : placed()) {
         unit->disable();

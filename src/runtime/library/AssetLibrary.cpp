@@ -16,15 +16,6 @@ FontFace readFontFace(const XmlElement& element) {
     return face;
 }
 
-std::string withExtension(std::string address) {
-    const auto pathEnd = std::min(address.find_first_of("?#"), address.size());
-    const auto path = std::string_view(address).substr(0, pathEnd);
-    const auto last = path.find_last_of("./");
-    if (last == std::string_view::npos || path[last] == '/')
-        address.insert(pathEnd, ".svg");
-    return address;
-}
-
 } // namespace
 
 Result<std::shared_ptr<AssetLibrary>> AssetLibrary::parse(std::string_view svg) {
@@ -62,6 +53,15 @@ std::shared_ptr<Clip> AssetLibrary::instantiate(std::string_view id) const {
 const FontFace* AssetLibrary::fontFace(std::string_view id) const {
     const auto found = fontFaces_.find(id);
     return found == fontFaces_.end() ? nullptr : &found->second;
+}
+
+std::string withExtension(std::string address) {
+    const auto pathEnd = std::min(address.find_first_of("?#"), address.size());
+    const auto path = std::string_view(address).substr(0, pathEnd);
+    const auto last = path.find_last_of("./");
+    if (last == std::string_view::npos || path[last] == '/')
+        address.insert(pathEnd, ".svg");
+    return address;
 }
 
 void loadAssetLibrary(std::string_view address, std::function<void(Result<std::shared_ptr<AssetLibrary>>)> done) {

@@ -36,7 +36,10 @@ private:
     std::vector<std::string> listedIds_;
 };
 
-/// Fetches and parses a library in the background. A path without an extension gets ".svg".
+/// The library's file: a path without an extension gets ".svg".
+std::string withExtension(std::string address);
+
+/// Fetches and parses a library in the background, from `withExtension` of the address.
 void loadAssetLibrary(std::string_view address, std::function<void(Result<std::shared_ptr<AssetLibrary>>)> done);
 
 } // namespace kestrin

@@ -1,5 +1,9 @@
+#include "framework/FaultNotice.hpp"
 #include "game/SavedGame.hpp"
+#include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/display/TreeSearch.hpp"
+#include "runtime/io/Compression.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/game/MapRoomTest.hpp"
 #include "units/Unit.hpp"
@@ -23,6 +27,15 @@ TestLevel shortLevel(std::string units = {}) {
 /// 1200 by 600 pixels.
 TestLevel wideLevel(std::string units = {}) {
     return {.rows = {"TTTT", "TTTT"}, .cellsPerCharacter = 60, .units = std::move(units)};
+}
+
+/// A map file with some of its CBOR changed, as a hand may have changed it.
+std::string editedMapFile(const TestLevel& level, std::string_view from, std::string_view to) {
+    const std::string file = MapRoomTest::mapFileOf(level);
+    Inflater inflater(file, std::size_t{1} << 24);
+    const std::string cbor{std::istreambuf_iterator<char>(&inflater), {}};
+    EXPECT_THAT(cbor, HasSubstr(from));
+    return deflateBytes(replaceAll(cbor, from, to));
 }
 
 class LevelTest : public MapRoomTest {
@@ -169,6 +182,53 @@ TEST_F(LevelTest, BadRequestsAreReportedAndTheNextLevelLoads) {
     EXPECT_TRUE(ostrel::isMapScreen);
 }
 
+TEST_F(LevelTest, AMapThatCannotBeLoadedIsNamedToThePlayerWhoIsLedBackToTheLevels) {
+    const std::string path = content.pathOf("content/map-0_0.map");
+    const struct {
+        std::optional<std::string> file;
+        std::string reported;
+        std::string line;
+    } cases[] = {
+        {std::nullopt, "content/map-0_0.map: No such file or directory (tried " + path + ")",
+         "content/map-0_0.map could not be read."},
+        {"rubbish", "content/map-0_0.map: ", "content/map-0_0.map is damaged: "},
+        {editedMapFile(shortLevel(), "\x6BstartOnFire\xF5", "\x6BstartOnFire\x63yes"),
+         "content/map-0_0.map: the cell in column 0, row 0 has \"yes\" for startOnFire, which takes true or false "
+         "(tried " +
+             path + ")",
+         "content/map-0_0.map is damaged: the cell in column 0, row 0 has \"yes\" for startOnFire, which takes true or "
+         "false."},
+        {editedMapFile(shortLevel(), "\x6DwetMultiplier\x01", std::string("\x6DwetMultiplier\xF9\x7E\x00", 17)),
+         "the cell in column 0, row 0 has NaN for wetMultiplier, which takes a finite number (tried " + path + ")",
+         "content/map-0_0.map is damaged: the cell in column 0, row 0 has NaN for wetMultiplier, which takes a finite "
+         "number."},
+    };
+    listen("pages");
+    for (const auto& [file, reported, line] : cases) {
+        SCOPED_TRACE(line);
+        buildLevels({shortLevel()});
+        if (file)
+            content.write("content/map-0_0.map", *file);
+        else
+            std::remove(path.c_str());
+        const std::string errors = errorsOf([&] { restartLevel(); });
+        EXPECT_THAT(errors, HasSubstr(reported));
+        EXPECT_THAT(errors,
+                    HasSubstr("; the level is not played, and the player is offered the way back to the levels"));
+        EXPECT_FALSE(ostrel::isMapScreen);
+        EXPECT_FALSE(room().childByName("map")->visible());
+
+        auto* notice = findDownwards<FaultNotice>(stage(), anyObject);
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->heading(), "This level cannot be played.");
+        EXPECT_THAT(notice->lines(), ElementsAre(HasSubstr(line)));
+        click(*findDownwards(*notice, [](const DisplayObject& object) { return object.name == "backToLevels"; }));
+        EXPECT_FALSE(notice->stage());
+        EXPECT_THAT(heard, ElementsAre("pages:worldPages:"));
+        heard.clear();
+    }
+}
+
 TEST_F(LevelTest, UnitsArePooledAndBadEntriesSkipped) {
     buildLevels({wideLevel(" Hoser:10:10 Tank:1:1 Hoser:x:1 Chopper:5  Hoser:40:10"), wideLevel("Hoser:300:100")});
     EXPECT_EQ(std::ranges::count(errorsOf([&] { restartLevel(); }), '\n'), 3);
@@ -186,13 +246,20 @@ TEST_F(LevelTest, UnitsArePooledAndBadEntriesSkipped) {
     EXPECT_EQ(first.overlapArea->alpha(), 0);
 }
 
-TEST_F(LevelTest, AnEntryBeyondAnyMapIsLeftOutAndFieldsBeyondItsOwnAreIgnored) {
+TEST_F(LevelTest, AnEntryOffTheMapIsLeftOutAndFieldsBeyondItsOwnAreIgnored) {
+    const std::string offTheMap = "\": its position lies off the map, which is 1200 by 600 pixels";
     const struct {
         std::string entry;
         bool isPlaced;
         std::string reported;
     } cases[] = {
-        {"Hoser:3200:-3200", true, ""},
+        {"Hoser:0:0", true, ""},
+        {"Civilian:1200:600", true, ""},
+        {"Hoser:-500:-500", false, "leaves out the unit \"Hoser:-500:-500" + offTheMap},
+        {"Chopper:1200.5:10", false, "leaves out the unit \"Chopper:1200.5:10" + offTheMap},
+        {"Helicopter:10:-0.1", false, "leaves out the unit \"Helicopter:10:-0.1" + offTheMap},
+        {"Bomber:0:601:90", false, "leaves out the unit \"Bomber:0:601:90" + offTheMap},
+        {"Hoser:3200:-3200", false, "leaves out the unit \"Hoser:3200:-3200" + offTheMap},
         {"Hoser:1e300:10", false,
          "leaves out the unit \"Hoser:1e300:10\": its position lies further out than any map reaches"},
         {"Civilian:10:-3201", false,

@@ -25,6 +25,11 @@ std::string fileOf(const char* terrain, int cells) {
     return fileOf({{"baImg", pictureFor(cells)}, {"terrain", json::parse(terrain)}});
 }
 
+/// For values that JSON's text cannot hold.
+std::string oneCell(const json& cell) {
+    return fileOf({{"baImg", pictureFor(1)}, {"terrain", json::array({json::array({cell})})}});
+}
+
 TEST(MapFileTest, WritesPlainCborAndReadsItBack) {
     TerrainGrid terrain(60, 2);
     *terrain.at(59, 1) = {.wetMultiplier = -0.5,
@@ -62,7 +67,7 @@ TEST(MapFileTest, SkipsWhatItDoesNotKnow) {
     EXPECT_EQ(map->terrain.at(0, 2)->layerID(), 99);
 }
 
-TEST(MapFileTest, SaysWhatIsWrong) {
+TEST(MapFileTest, SaysWhatIsWrongAndWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"no zlib stream", ""},
         {deflateBytes("\xA1"), "end of input"},
@@ -73,7 +78,19 @@ TEST(MapFileTest, SaysWhatIsWrong) {
         {fileOf("[[{}, {}]]", 1), "too short"},
         {fileOf("[[7]]", 1), "columns of cells"},
         {fileOf("[{}]", 1), "columns of cells"},
-        {fileOf(R"([[{"type": "Lava"}]])", 1), "unknown type \"Lava\""},
+        {fileOf(R"([[{}, {"type": "Lava"}]])", 2), "the cell in column 0, row 1 has the unknown type \"Lava\""},
+        {fileOf(R"([[{}], [{"startOnFire": "yes"}]])", 2),
+         "the cell in column 1, row 0 has \"yes\" for startOnFire, which takes true or false"},
+        {fileOf(R"([[{"startOnFire": 1}]])", 1), "has 1 for startOnFire, which takes true or false"},
+        {fileOf(R"([[{"startOnFire": null}]])", 1), "has null for startOnFire"},
+        {oneCell({{"wetMultiplier", std::nan("")}}), "has NaN for wetMultiplier, which takes a finite number"},
+        {fileOf(R"([[{"wetMultiplier": "0.5"}]])", 1), "has \"0.5\" for wetMultiplier"},
+        {oneCell({{"sharedWaterCounter", -HUGE_VAL}}), "has -Infinity for sharedWaterCounter"},
+        {oneCell({{"wetMultiplier", json::binary({1})}}), "has bytes for wetMultiplier"},
+        {fileOf(R"([[{"type": 3}]])", 1), "has 3 for type, which takes a text"},
+        {fileOf(R"([[{"state": true}]])", 1), "has true for state"},
+        {fileOf(R"([[{"typeOverride": {}}]])", 1), "has a record for typeOverride"},
+        {fileOf(R"([[{"layerName": [1]}]])", 1), "has a list for layerName"},
     };
     for (const auto& [file, reason] : cases) {
         const auto map = decodeMap(file);
