@@ -32,6 +32,8 @@ void tellOfAMissingClass(const std::string& libraryID, const std::string& elemen
     const std::string file = parent ? parent->xml_filename : "";
     report((file.empty() ? "" : file + ": ") + elementName + " cannot be made, since no library holds " + libraryID +
            "; a plain component stands in its place");
+    if (!ClassRegistry::isNeeded(libraryID))
+        return;
     FaultNotice::show(join(unreadable, " and ") + " could not be read, and the game needs what " +
                       (unreadable.size() == 1 ? "it holds." : "they hold."));
 }

@@ -37,7 +37,8 @@ void registerUiClasses() {
     ClassRegistry::add<TEXT>("TEXT");
     ClassRegistry::add<TEXT_DYNAMIC>("TEXT_DYNAMIC");
     ClassRegistry::add<TEXT_INPUT>("TEXT_INPUT");
-    ClassRegistry::add<GOOGLE_ANALYTICS>("GOOGLE_ANALYTICS");
+    // Without it the game only reports nothing, which is what it does as shipped.
+    ClassRegistry::add<GOOGLE_ANALYTICS>("GOOGLE_ANALYTICS", ClassRegistry::Need::Not);
 }
 
 } // namespace kestrin

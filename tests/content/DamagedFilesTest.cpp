@@ -184,5 +184,16 @@ TEST_F(DamagedFilesTest, WithoutTheGamesLibraryThePlayerIsToldAtOnceAndPlayLeads
     }
 }
 
+TEST_F(DamagedFilesTest, WithoutTheAnalyticsLibraryTheGameGoesOn) {
+    const std::string library = "shared/libraries/ui_google.svg";
+    fs::remove(content.pathOf(library));
+    EXPECT_THAT(errorsOf({}, R"(expect faultNotice visible null
+                                click startButton
+                                wait 2
+                                expect faultNotice visible null)"),
+                AllOf(HasSubstr(library + ": "), HasSubstr("cannot be made, since no library holds GOOGLE_ANALYTICS")));
+    content.write(library, original(library));
+}
+
 } // namespace
 } // namespace kestrin

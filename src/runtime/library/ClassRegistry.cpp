@@ -6,15 +6,20 @@ namespace kestrin {
 
 namespace {
 
+struct Entry {
+    ClassRegistry::Factory factory;
+    ClassRegistry::Need need;
+};
+
 auto& factories() {
-    static std::map<std::string, ClassRegistry::Factory, std::less<>> byName;
+    static std::map<std::string, Entry, std::less<>> byName;
     return byName;
 }
 
 } // namespace
 
-void ClassRegistry::add(std::string name, Factory factory) {
-    factories()[std::move(name)] = std::move(factory);
+void ClassRegistry::add(std::string name, Factory factory, Need need) {
+    factories()[std::move(name)] = {std::move(factory), need};
 }
 
 bool ClassRegistry::has(std::string_view name) {
@@ -23,7 +28,12 @@ bool ClassRegistry::has(std::string_view name) {
 
 std::shared_ptr<Clip> ClassRegistry::create(std::string_view name) {
     const auto found = factories().find(name);
-    return found == factories().end() ? nullptr : found->second();
+    return found == factories().end() ? nullptr : found->second.factory();
+}
+
+bool ClassRegistry::isNeeded(std::string_view name) {
+    const auto found = factories().find(name);
+    return found != factories().end() && found->second.need == Need::ToGoOn;
 }
 
 } // namespace kestrin

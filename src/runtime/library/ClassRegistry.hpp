@@ -14,17 +14,23 @@ class ClassRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Clip>()>;
 
+    /// Whether the game can go on when a layout needs the class and no library makes it available.
+    enum class Need { ToGoOn, Not };
+
     ClassRegistry() = delete;
 
     /// Adding a name again replaces its class.
-    static void add(std::string name, Factory factory);
+    static void add(std::string name, Factory factory, Need need = Need::ToGoOn);
 
     template <class T>
-    static void add(std::string name) {
-        add(std::move(name), [] { return std::make_shared<T>(); });
+    static void add(std::string name, Need need = Need::ToGoOn) {
+        add(
+            std::move(name), [] { return std::make_shared<T>(); }, need);
     }
 
     static bool has(std::string_view name);
+    /// False for an unknown name.
+    static bool isNeeded(std::string_view name);
     /// A bare instance, not yet dressed; null for an unknown name.
     static std::shared_ptr<Clip> create(std::string_view name);
 };
