@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -13,11 +14,16 @@ namespace kestrin {
 namespace detail {
 
 /// The part of Signal that does not depend on its arguments.
+///
+/// Connecting and disconnecting cost the same however many slots there are: the slots stand in order of
+/// subscription, with a gap where one has gone, and are found by receiver and method through an index. A delivery
+/// walks the slots that stood when it began, in place, and the gaps are closed once no delivery is under way.
 class SlotList {
 public:
     SlotList() = default;
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
+    ~SlotList();
 
     /// Ends every subscription of one receiver.
     void disconnect(const Trackable* receiver);
@@ -27,14 +33,6 @@ public:
 protected:
     /// The bytes of a pointer to a function; all zero for a callable that has no identity.
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
-
-    struct Slot {
-        const Trackable* receiver = nullptr;
-        Tracker tracker;
-        MethodKey method{};
-        bool connected = true;
-        std::function<void(void*)> call;
-    };
 
     template <class Method>
     static MethodKey keyOf(Method method) {
@@ -49,7 +47,10 @@ protected:
     void deliver(void* arguments) const;
 
 private:
-    std::vector<std::shared_ptr<Slot>> slots_;
+    struct State;
+
+    /// Shared with each delivery under way, since a handler may destroy the signal. Made by the first subscription.
+    std::shared_ptr<State> state_;
 };
 
 } // namespace detail

@@ -69,6 +69,26 @@ void Container::removeAllChildren() {
         removeChild(child.get());
 }
 
+void Container::removeChildren(const std::function<bool(const DisplayObject&)>& leaving) {
+    const auto self = retain();
+    // Those on the stage are told that they leave it, and their handlers may change the tree meanwhile.
+    Children quiet;
+    for (const auto& child : snapshotOfChildren(*this)) {
+        if (child->parent_ != this || !leaving(*child))
+            continue;
+        if (child->isAnnouncedOnStage_)
+            removeChild(child.get());
+        else
+            quiet.push_back(child);
+    }
+    for (const auto& child : quiet) {
+        onChildRemoved(*child);
+        child->invalidatePlacement();
+        child->parent_ = nullptr;
+    }
+    std::erase_if(children_, [this](const auto& child) { return child->parent_ != this; });
+}
+
 void Container::setChildIndex(const DisplayObject* child, int index) {
     const int from = childIndex(child);
     if (from < 0 || index < 0 || index >= numChildren() || index == from)

@@ -27,6 +27,8 @@ public:
     /// Does nothing for an object that is not a child.
     void removeChild(const DisplayObject* child);
     void removeAllChildren();
+    /// Takes out the children for which `leaving` holds, in one pass however many they are.
+    void removeChildren(const std::function<bool(const DisplayObject&)>& leaving);
     /// Does nothing for an object that is not a child, or an index out of range.
     void setChildIndex(const DisplayObject* child, int index);
 

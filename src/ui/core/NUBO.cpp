@@ -228,6 +228,11 @@ void NUBO::dispose() {
     removeFromParent();
     disposed.emit();
 
+    // Each child would leave the display list on its own, lowest first, and move all those above it each time.
+    removeChildren([this](const DisplayObject& child) {
+        const auto* component = dynamic_cast<const NUBO*>(&child);
+        return component && slot(component->id) == component;
+    });
     for (int i = 0; i < std::ssize(slots_); ++i) {
         if (const auto child = slots_[i]) {
             child->dispose();

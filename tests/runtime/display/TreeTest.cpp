@@ -64,6 +64,38 @@ TEST_F(Tree, AddingMovesAChildAndRefusesCycles) {
     EXPECT_THAT(second->children(), ElementsAre(first));
 }
 
+TEST_F(Tree, RemovesManyChildrenInOnePassAndTellsThoseOnTheStage) {
+    const auto shown = stage->addNew<Clip>();
+    const auto unshown = std::make_shared<Clip>();
+    std::vector<std::shared_ptr<Clip>> made;
+    for (Container* parent : {static_cast<Container*>(shown.get()), static_cast<Container*>(unshown.get())}) {
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            made.push_back(addLogged(*parent, name));
+            made.back()->name = name;
+        }
+    }
+    const auto elsewhere = stage->addNew<Clip>();
+    // A handler may take a leaving child somewhere else: it stays there.
+    shown->childByName("b")->removedFromStage().connect([&] { elsewhere->addChild(share(shown->childByName("d"))); });
+    const auto leaves = [](const DisplayObject& child) { return child.name != "c"; };
+    log.clear();
+    shown->removeChildren(leaves);
+    unshown->removeChildren(leaves);
+    EXPECT_EQ(log, "-a-b-d+d-e");
+    for (const auto& parent : {shown, unshown}) {
+        ASSERT_EQ(parent->numChildren(), 1);
+        EXPECT_EQ(parent->childAt(0)->name, "c");
+    }
+    ASSERT_EQ(elsewhere->numChildren(), 1);
+    EXPECT_EQ(elsewhere->childAt(0), made[3].get());
+    EXPECT_EQ(made[3]->parent(), elsewhere.get());
+    for (const auto& child : made) {
+        if (child->name != "c" && child != made[3]) {
+            EXPECT_EQ(child->parent(), nullptr) << child->name;
+        }
+    }
+}
+
 TEST_F(Tree, OnlyTheCurrentFramesChildrenCount) {
     const auto clip = stage->addNew<Clip>();
     const auto small = addBox(*stage, {0, 0, 10, 10}, 0xFF0000);

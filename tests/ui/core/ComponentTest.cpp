@@ -1,5 +1,7 @@
 #include "support/ostrel/LayoutTest.hpp"
 
+#include "runtime/display/Clip.hpp"
+
 #include <gmock/gmock.h>
 
 namespace kestrin {
@@ -62,6 +64,41 @@ TEST_F(Component, StartsAgainFromTheDeepestAndHearsEachResizeOnce) {
     heard.clear();
     resize(900, 500);
     EXPECT_THAT(heard, ElementsAre("log:resized:"));
+}
+
+TEST_F(Component, DisposingTakesItsChildrenApartAndLeavesItsOwnContent) {
+    listen("log");
+    build(R"(<NUBO-stage>
+               <NUBO-panel EVENT-_removedFromStageEvent="log:panel">
+                 <NUBO-a PROPERTY-_signalList="kids" EVENT-_removedFromStageEvent="log:a">
+                   <NUBO-deep PROPERTY-_signalList="kids" EVENT-_removedFromStageEvent="log:deep"/>
+                 </NUBO-a>
+                 <NUBO-b PROPERTY-_signalList="kids" EVENT-_removedFromStageEvent="log:b"/>
+                 <NUBO-c PROPERTY-_signalList="kids" EVENT-_removedFromStageEvent="log:c"/>
+               </NUBO-panel>
+             </NUBO-stage>)");
+    NUBO& panel = node("panel");
+    const auto held = share(&panel);
+    const std::vector<std::shared_ptr<NUBO>> children{share(panel.slot(0)), share(&node("deep")), share(panel.slot(1)),
+                                                      share(panel.slot(2))};
+    // Content of its own, which is no child of the layout.
+    const auto below = std::make_shared<NUBO>();
+    panel.addChildAt(below, 0);
+    const auto above = panel.addNew<Clip>();
+    heard.clear();
+
+    panel.dispose();
+    EXPECT_THAT(heard, ElementsAre("log:panel:", "log:a:", "log:deep:", "log:b:", "log:c:"));
+    EXPECT_EQ(panel.parent(), nullptr);
+    EXPECT_EQ(panel.nameID, "panel");
+    EXPECT_THAT(panel.children(), ElementsAre(below, above));
+    for (const auto& child : children) {
+        EXPECT_EQ(child->parent(), nullptr);
+        EXPECT_EQ(child->nameID, "");
+        EXPECT_EQ(child->slot(0), nullptr);
+    }
+    EXPECT_EQ(panel.slot(0), nullptr);
+    EXPECT_TRUE(ostrel::signals.at("kids").empty());
 }
 
 } // namespace
