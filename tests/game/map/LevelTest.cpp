@@ -223,7 +223,8 @@ TEST_F(LevelTest, AMapThatCannotBeLoadedIsNamedToThePlayerWhoIsLedBackToTheLevel
         EXPECT_EQ(notice->heading(), "This level cannot be played.");
         EXPECT_THAT(notice->lines(), ElementsAre(HasSubstr(line)));
         click(*findDownwards(*notice, [](const DisplayObject& object) { return object.name == "backToLevels"; }));
-        EXPECT_FALSE(notice->stage());
+        // Closed, the notice has gone with its last owner.
+        EXPECT_FALSE(findDownwards<FaultNotice>(stage(), anyObject));
         EXPECT_THAT(heard, ElementsAre("pages:worldPages:"));
         heard.clear();
     }
