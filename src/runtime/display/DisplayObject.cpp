@@ -179,8 +179,10 @@ void DisplayObject::scaleToExtent(double extent, double shareOfX, double shareOf
 }
 
 Rect DisplayObject::localBounds() const {
-    if (scrollRect_)
-        return *scrollRect_;
+    return scrollRect_ ? *scrollRect_ : extent().rect();
+}
+
+const DisplayObject::Extent& DisplayObject::extent() const {
     if (!localBounds_) {
         Extent extent{.content = contentBounds()};
         extent.add(extent.content);
@@ -192,7 +194,12 @@ Rect DisplayObject::localBounds() const {
         }
         localBounds_ = extent;
     }
-    return localBounds_->rect();
+    return *localBounds_;
+}
+
+bool DisplayObject::isQuickToMeasure() const {
+    constexpr int fewChildren = 8;
+    return scrollRect_ || localBounds_ || !asContainer() || asContainer()->numChildren() <= fewChildren;
 }
 
 Rect DisplayObject::Extent::rect() const {
@@ -465,12 +472,18 @@ void DisplayObject::invalidatePlacement(const std::optional<Rect>& before) {
     for (DisplayObject* object = this; object->parent_ && object->parent_->localBounds_; object = object->parent_) {
         DisplayObject& parent = *object->parent_;
         const Rect extentWas = parent.localBounds_->rect();
-        if (!parent.localBounds_->remove(was)) {
-            object->invalidatePlacement();
-            return;
+        if (parent.localBounds_->remove(was)) {
+            parent.localBounds_->add(now);
+        } else {
+            // The edge that it left may lie anywhere now. A few children are measured again at once, so that the
+            // change can still go up; many wait until someone asks.
+            parent.localBounds_.reset();
+            if (!parent.isQuickToMeasure()) {
+                object->invalidatePlacement();
+                return;
+            }
         }
-        parent.localBounds_->add(now);
-        const Rect extentNow = parent.localBounds_->rect();
+        const Rect extentNow = parent.extent().rect();
         if (extentNow == extentWas || !parent.isInFrame_ || parent.scrollRect_)
             return;
         was = parent.matrixToParent().bounds(extentWas);
@@ -478,6 +491,7 @@ void DisplayObject::invalidatePlacement(const std::optional<Rect>& before) {
     }
 }
 
+// Content is often told to have changed before it is done changing, so nothing is measured here.
 void DisplayObject::invalidateBounds() {
     localBounds_.reset();
     invalidatePlacement();

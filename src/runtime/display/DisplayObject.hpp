@@ -191,6 +191,10 @@ private:
     /// What the object covers in its parent's space, if the parent has its extent at hand; nothing otherwise.
     std::optional<Rect> placedBounds() const;
     void invalidateBounds();
+    /// The extent, measured now if it is not at hand, whatever the scroll rectangle.
+    const Extent& extent() const;
+    /// Whether measuring the extent costs next to nothing: it is at hand, or there are few children to go through.
+    bool isQuickToMeasure() const;
 
     template <class T>
     void changeLook(T& property, T value);

@@ -88,7 +88,7 @@ TEST_F(Tree, BoundsFollowEveryChangeOfTheTree) {
     const auto any = [&] { return objects[1 + pick(int(objects.size()) - 1)]; };
     for (int step = 0; step < 3000; ++step) {
         const auto object = any();
-        const int kind = pick(9);
+        const int kind = pick(10);
         std::string what = "step " + std::to_string(step) + " of kind " + std::to_string(kind);
         switch (kind) {
         case 0:
@@ -127,6 +127,13 @@ TEST_F(Tree, BoundsFollowEveryChangeOfTheTree) {
                 else if (child->parent() != from)
                     frames.erase(child.get());
                 clip->gotoAndStop(1 + pick(3));
+            }
+            break;
+        case 8:
+            if (auto* shape = dynamic_cast<Shape*>(object.get())) {
+                shape->graphics().clear();
+                shape->graphics().beginFill(0);
+                shape->graphics().drawRect({double(pick(3) * 5), 0, double(10 + pick(3) * 10), 8});
             }
             break;
         default:
