@@ -75,12 +75,12 @@ std::string manySiblings(std::int64_t count) {
 
 /// Siblings of three sizes, each centred in the area of the others, which are its parent's bounds: each placement
 /// changes what the next one measures.
-std::string alignedSiblings(std::int64_t count) {
+std::string alignedSiblings(std::int64_t count, bool withTexts) {
     std::ostringstream layout;
     layout << "<NUBO-splashScreen><NUBO-group>\n";
     for (std::int64_t index = 0; index < count; ++index) {
         const std::string name = std::to_string(index);
-        if (index % 3 == 0)
+        if (index % 3 == 0 || (!withTexts && index % 3 == 2))
             layout << "<logo-title" << name << R"( PROPERTY-_alignment="MC"/>)";
         else if (index % 3 == 1)
             layout << "<roundButton-button" << name
@@ -153,10 +153,11 @@ void layoutOfSiblings(benchmark::State& state) {
     state.counters["elements"] = double(state.range());
 }
 
-/// As above, with a stage resize, which places every component again, in place of the language switch.
-void layoutOfAlignedSiblings(benchmark::State& state) {
+/// As above, with a stage resize, which places every component again, in place of the language switch. Without texts,
+/// or with a third of them texts, which set their words once they are among the others.
+void timeAlignedSiblings(benchmark::State& state, bool withTexts) {
     const ContentCopy& content = ContentCopy::shared();
-    content.write("content/screens/splash.xml", alignedSiblings(state.range()));
+    content.write("content/screens/splash.xml", alignedSiblings(state.range(), withTexts));
     for (auto _ : state) {
         std::ostringstream output;
         const std::string store = content.root() + "-store";
@@ -179,6 +180,14 @@ void layoutOfAlignedSiblings(benchmark::State& state) {
     state.counters["elements"] = double(state.range());
 }
 
+void layoutOfAlignedSiblings(benchmark::State& state) {
+    timeAlignedSiblings(state, false);
+}
+
+void layoutOfAlignedSiblingsAndTexts(benchmark::State& state) {
+    timeAlignedSiblings(state, true);
+}
+
 void layoutFanOut(benchmark::State& state) {
     writeFanOut(ContentCopy::shared(), state.range());
     timeTheSplashScreen(state, "fan");
@@ -199,6 +208,13 @@ BENCHMARK(layoutOfAlignedSiblings)
     ->Arg(8'000)
     ->Arg(16'000)
     ->Arg(32'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(layoutOfAlignedSiblingsAndTexts)
+    ->Arg(4'000)
+    ->Arg(8'000)
+    ->Arg(16'000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
