@@ -73,6 +73,27 @@ std::string manySiblings(std::int64_t count) {
     return layout.str();
 }
 
+/// Siblings of three sizes, each centred in the area of the others, which are its parent's bounds: each placement
+/// changes what the next one measures.
+std::string alignedSiblings(std::int64_t count, bool withTexts) {
+    std::ostringstream layout;
+    layout << "<NUBO-splashScreen><NUBO-group>\n";
+    for (std::int64_t index = 0; index < count; ++index) {
+        const std::string name = std::to_string(index);
+        if (index % 3 == 0 || (!withTexts && index % 3 == 2))
+            layout << "<logo-title" << name << R"( PROPERTY-_alignment="MC"/>)";
+        else if (index % 3 == 1)
+            layout << "<roundButton-button" << name
+                   << R"( PROPERTY-_alignment="MC 0 40"><fullScreenIcon-icon/></roundButton-button)" << name << ">";
+        else
+            layout << "<TEXT-label" << name
+                   << R"( PARAM-_cssTag="action" PARAM-_content="Play" PROPERTY-_alignment="BR"/>)";
+        layout << "\n";
+    }
+    layout << "</NUBO-group></NUBO-splashScreen>\n";
+    return layout.str();
+}
+
 /// Layouts that load layouts: the splash screen and each level's file hold ten loaders of the next one, and the last
 /// file ten plain components, so that there are ten times ten to the power of `levels` of these.
 void writeFanOut(const ContentCopy& content, std::int64_t levels) {
@@ -132,6 +153,41 @@ void layoutOfSiblings(benchmark::State& state) {
     state.counters["elements"] = double(state.range());
 }
 
+/// As above, with a stage resize, which places every component again, in place of the language switch. Without texts,
+/// or with a third of them texts, which set their words once they are among the others.
+void timeAlignedSiblings(benchmark::State& state, bool withTexts) {
+    const ContentCopy& content = ContentCopy::shared();
+    content.write("content/screens/splash.xml", alignedSiblings(state.range(), withTexts));
+    for (auto _ : state) {
+        std::ostringstream output;
+        const std::string store = content.root() + "-store";
+        double start = threadMilliseconds();
+        auto driver =
+            std::make_unique<Driver>(LaunchOptions{RuntimeOptions{.contentRoot = content.root(), .storeFolder = store},
+                                                   {screenWidth, screenHeight}},
+                                     output);
+        if (!driver->start() || !driver->findNode("splashScreen"))
+            throw std::runtime_error("the game did not start on the splash screen");
+        state.SetIterationTime(secondsSince(start));
+
+        start = threadMilliseconds();
+        if (!driver->run("resize 1366 768\nwait 0.05"))
+            throw std::runtime_error("the stage did not resize");
+        state.counters["resize_s"] = secondsSince(start);
+        driver.reset();
+        fs::remove_all(store);
+    }
+    state.counters["elements"] = double(state.range());
+}
+
+void layoutOfAlignedSiblings(benchmark::State& state) {
+    timeAlignedSiblings(state, false);
+}
+
+void layoutOfAlignedSiblingsAndTexts(benchmark::State& state) {
+    timeAlignedSiblings(state, true);
+}
+
 void layoutFanOut(benchmark::State& state) {
     writeFanOut(ContentCopy::shared(), state.range());
     timeTheSplashScreen(state, "fan");
@@ -144,6 +200,21 @@ BENCHMARK(layoutOfSiblings)
     ->Arg(20'000)
     ->Arg(40'000)
     ->Arg(200'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(layoutOfAlignedSiblings)
+    ->Arg(4'000)
+    ->Arg(8'000)
+    ->Arg(16'000)
+    ->Arg(32'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(layoutOfAlignedSiblingsAndTexts)
+    ->Arg(4'000)
+    ->Arg(8'000)
+    ->Arg(16'000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

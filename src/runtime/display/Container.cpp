@@ -42,7 +42,8 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
 
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
     child->parent_ = this;
-    child->invalidatePlacement();
+    // Until now it covered nothing here.
+    child->invalidatePlacement(localBounds_ && child->isQuickToMeasure() ? std::optional<Rect>(Rect{}) : std::nullopt);
     if (child->isAnnouncedOnStage_ || stage())
         announceWhereabouts(*child);
 }

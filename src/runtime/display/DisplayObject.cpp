@@ -100,9 +100,10 @@ void DisplayObject::setPosition(Point to) {
     const Point target{std::isfinite(to.x) ? to.x : x(), std::isfinite(to.y) ? to.y : y()};
     if (target == position())
         return;
+    const auto before = placedBounds();
     matrix_.tx = target.x;
     matrix_.ty = target.y;
-    invalidatePlacement();
+    invalidatePlacement(before);
 }
 
 void DisplayObject::setScaleX(double scale) {
@@ -131,19 +132,21 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
         return;
     const double mirror = matrix.a * matrix.d < matrix.b * matrix.c ? -1 : 1;
     const double turn = std::atan2(mirror * matrix.b, mirror * matrix.a);
+    const auto before = placedBounds();
     matrix_ = matrix;
     scaleX_ = mirror * std::hypot(matrix.a, matrix.b);
     scaleY_ = std::hypot(matrix.c, matrix.d);
     rotation_ = toDegrees(turn);
     skew_ = std::atan2(-matrix.c, matrix.d) - turn;
-    invalidatePlacement();
+    invalidatePlacement(before);
 }
 
 void DisplayObject::composeMatrix() {
     const Point across = direction(toRadians(rotation_)) * scaleX_;
     const Point down = direction(toRadians(rotation_) + skew_) * scaleY_;
+    const auto before = placedBounds();
     matrix_ = {across.x, across.y, -down.y, down.x, x(), y()};
-    invalidatePlacement();
+    invalidatePlacement(before);
 }
 
 double DisplayObject::width() const {
@@ -176,19 +179,74 @@ void DisplayObject::scaleToExtent(double extent, double shareOfX, double shareOf
 }
 
 Rect DisplayObject::localBounds() const {
-    if (scrollRect_)
-        return *scrollRect_;
+    return scrollRect_ ? *scrollRect_ : extent().rect();
+}
+
+const DisplayObject::Extent& DisplayObject::extent() const {
     if (!localBounds_) {
-        Rect bounds = contentBounds();
+        Extent extent{.content = contentBounds()};
+        extent.add(extent.content);
         if (const Container* container = asContainer()) {
             for (const auto& child : container->children()) {
                 if (child->isInFrame_)
-                    bounds = bounds.united(child->matrixToParent().bounds(child->localBounds()));
+                    extent.add(child->matrixToParent().bounds(child->localBounds()));
             }
         }
-        localBounds_ = bounds;
+        localBounds_ = extent;
     }
     return *localBounds_;
+}
+
+bool DisplayObject::isQuickToMeasure() const {
+    constexpr int fewChildren = 8;
+    return scrollRect_ || localBounds_ || !asContainer() || asContainer()->numChildren() <= fewChildren;
+}
+
+Rect DisplayObject::Extent::rect() const {
+    return atLeft == 0 ? content : Rect{left, top, right - left, bottom - top};
+}
+
+namespace {
+
+/// Counts one more that reaches the edge, or makes a new edge of it when it lies further out.
+void reach(double& edge, int& count, double value, bool isFurther) {
+    if (isFurther) {
+        edge = value;
+        count = 1;
+    } else if (value == edge) {
+        ++count;
+    }
+}
+
+/// False when the last one that reached the edge leaves it.
+bool leave(double edge, int& count, double value) {
+    if (value != edge)
+        return true;
+    return --count > 0;
+}
+
+} // namespace
+
+void DisplayObject::Extent::add(const Rect& area) {
+    if (area.isEmpty())
+        return;
+    if (atLeft == 0) {
+        *this = {content, area.x, area.y, area.right(), area.bottom(), 1, 1, 1, 1};
+        return;
+    }
+    reach(left, atLeft, area.x, area.x < left);
+    reach(top, atTop, area.y, area.y < top);
+    reach(right, atRight, area.right(), area.right() > right);
+    reach(bottom, atBottom, area.bottom(), area.bottom() > bottom);
+}
+
+bool DisplayObject::Extent::remove(const Rect& area) {
+    if (area.isEmpty())
+        return true;
+    if (!std::isfinite(left + top + right + bottom) || !std::isfinite(area.right() + area.bottom()))
+        return false;
+    return leave(left, atLeft, area.x) && leave(top, atTop, area.y) && leave(right, atRight, area.right()) &&
+           leave(bottom, atBottom, area.bottom());
 }
 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
@@ -395,6 +453,45 @@ void DisplayObject::invalidatePlacement() {
         object->localBounds_.reset();
 }
 
+std::optional<Rect> DisplayObject::placedBounds() const {
+    if (!parent_ || !parent_->localBounds_)
+        return std::nullopt;
+    return isInFrame_ ? matrixToParent().bounds(localBounds()) : Rect{};
+}
+
+// An extent that is at hand is also at hand for every descendant in it, so that what a child covers costs nothing to
+// find. Each ancestor whose extent changes passes the change on to its own parent in the same way.
+void DisplayObject::invalidatePlacement(const std::optional<Rect>& before) {
+    if (!before) {
+        invalidatePlacement();
+        return;
+    }
+    touch();
+    Rect was = *before;
+    Rect now = isInFrame_ ? matrixToParent().bounds(localBounds()) : Rect{};
+    for (DisplayObject* object = this; object->parent_ && object->parent_->localBounds_; object = object->parent_) {
+        DisplayObject& parent = *object->parent_;
+        const Rect extentWas = parent.localBounds_->rect();
+        if (parent.localBounds_->remove(was)) {
+            parent.localBounds_->add(now);
+        } else {
+            // The edge that it left may lie anywhere now. A few children are measured again at once, so that the
+            // change can still go up; many wait until someone asks.
+            parent.localBounds_.reset();
+            if (!parent.isQuickToMeasure()) {
+                object->invalidatePlacement();
+                return;
+            }
+        }
+        const Rect extentNow = parent.extent().rect();
+        if (extentNow == extentWas || !parent.isInFrame_ || parent.scrollRect_)
+            return;
+        was = parent.matrixToParent().bounds(extentWas);
+        now = parent.matrixToParent().bounds(extentNow);
+    }
+}
+
+// Content is often told to have changed before it is done changing, so nothing is measured here.
 void DisplayObject::invalidateBounds() {
     localBounds_.reset();
     invalidatePlacement();

@@ -158,6 +158,26 @@ private:
     friend class RenderNode;
     struct Listeners;
 
+    /// The content and the children in the frame, by their edges, with how many of them reach each edge: a child that
+    /// moves away from an edge that another one reaches too, or into the middle, leaves the others' union as it was.
+    struct Extent {
+        /// What the content alone covers, kept as it is while nothing has an area.
+        Rect content;
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        int atLeft = 0;
+        int atTop = 0;
+        int atRight = 0;
+        int atBottom = 0;
+
+        Rect rect() const;
+        void add(const Rect& area);
+        /// False when that leaves an edge unknown: the extent must then be measured again.
+        bool remove(const Rect& area);
+    };
+
     Listeners& listeners();
     void announceStage(bool isOnStage);
     void composeMatrix();
@@ -165,7 +185,16 @@ private:
     /// Tells the renderer to look at this object again.
     void touch();
     void invalidatePlacement();
+    /// As above, where `before` is what the object covered in its parent's space before the change, if the parent had
+    /// its extent at hand.
+    void invalidatePlacement(const std::optional<Rect>& before);
+    /// What the object covers in its parent's space, if the parent has its extent at hand; nothing otherwise.
+    std::optional<Rect> placedBounds() const;
     void invalidateBounds();
+    /// The extent, measured now if it is not at hand, whatever the scroll rectangle.
+    const Extent& extent() const;
+    /// Whether measuring the extent costs next to nothing: it is at hand, or there are few children to go through.
+    bool isQuickToMeasure() const;
 
     template <class T>
     void changeLook(T& property, T value);
@@ -189,7 +218,7 @@ private:
     DisplayObject* mask_ = nullptr;
     DisplayObject* masked_ = nullptr;
     std::unique_ptr<Listeners> listeners_;
-    mutable std::optional<Rect> localBounds_;
+    mutable std::optional<Extent> localBounds_;
     /// False while the parent shows a frame to which this object does not belong.
     bool isInFrame_ = true;
     bool isAnnouncedOnStage_ = false;

@@ -1,5 +1,8 @@
 #include "support/runtime/Scene.hpp"
 
+#include <map>
+#include <random>
+
 namespace kestrin {
 namespace {
 
@@ -34,6 +37,141 @@ TEST_F(Tree, SizeCountsHiddenAndMaskedContentButNoFiltersAndFollowsChanges) {
     box->graphics().lineStyle(4);
     box->graphics().drawCircle({0, 0}, 50);
     EXPECT_EQ(outer->localBounds(), (Rect{-42, -52, 104, 104}));
+}
+
+/// The first and last frame of the children that belong to some frames only.
+using Frames = std::map<const DisplayObject*, std::pair<int, int>>;
+
+/// The bounds as they are when nothing has been kept from before.
+Rect measuredAfresh(const DisplayObject& object, const Frames& frames) {
+    if (object.scrollRect())
+        return *object.scrollRect();
+    Rect bounds = object.contentBounds();
+    const auto* clip = dynamic_cast<const Clip*>(&object);
+    if (const Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) {
+            const auto span = frames.find(child.get());
+            if (span == frames.end() ||
+                (span->second.first <= clip->currentFrame() && clip->currentFrame() <= span->second.second))
+                bounds = bounds.united(child->matrixToParent().bounds(measuredAfresh(*child, frames)));
+        }
+    }
+    return bounds;
+}
+
+void expectBoundsAsIfMeasuredAfresh(const DisplayObject& object, const Frames& frames, const std::string& step) {
+    EXPECT_EQ(object.localBounds(), measuredAfresh(object, frames)) << "after " << step;
+    if (const Container* container = object.asContainer()) {
+        for (const auto& child : container->children())
+            expectBoundsAsIfMeasuredAfresh(*child, frames, step);
+    }
+}
+
+// Moves that leave an edge to another child that reaches it, or that stay inside, keep what was measured: each case
+// here has to come out as a fresh measure would.
+TEST_F(Tree, BoundsFollowEveryChangeOfTheTree) {
+    const auto top = stage->addNew<Clip>();
+    std::vector<std::shared_ptr<DisplayObject>> objects{top};
+    std::vector<Clip*> clips{top.get()};
+    for (int index = 0; index < 12; ++index) {
+        Clip& parent = *clips[index % 3 == 2 ? 0 : clips.size() - 1];
+        if (index % 2) {
+            objects.push_back(addBox(parent, {0, 0, double(10 + index), double(5 + index)}, 0));
+        } else {
+            objects.push_back(parent.addNew<Clip>());
+            clips.push_back(dynamic_cast<Clip*>(objects.back().get()));
+        }
+    }
+    Frames frames;
+    std::mt19937 draw(7);
+    const auto pick = [&](int count) { return int(draw() % unsigned(count)); };
+    const auto any = [&] { return objects[1 + pick(int(objects.size()) - 1)]; };
+    for (int step = 0; step < 3000; ++step) {
+        const auto object = any();
+        const int kind = pick(10);
+        std::string what = "step " + std::to_string(step) + " of kind " + std::to_string(kind);
+        switch (kind) {
+        case 0:
+        case 1:
+            object->setPosition({double(pick(5) * 10 - 20), double(pick(5) * 8 - 16)});
+            break;
+        case 2:
+            object->setScale(pick(2) ? 0.5 : 2);
+            break;
+        case 3:
+            object->setRotation(pick(4) * 90);
+            break;
+        case 4:
+            object->setMatrix(pick(2) ? Matrix{0, 1, -1, 0, double(pick(3) * 4), 3}
+                                      : Matrix{-1, 0, 0, 1, 0, double(pick(3) * 4)});
+            break;
+        case 5:
+            object->setScrollRect(pick(3) ? std::nullopt : std::optional<Rect>({2, 2, 6, 6}));
+            break;
+        case 6:
+            if (auto* parent = dynamic_cast<Container*>(any().get()); parent && parent != object.get()) {
+                const Container* from = object->parent();
+                parent->addChildAt(object, pick(3));
+                if (object->parent() != from)
+                    frames.erase(object.get());
+            }
+            break;
+        case 7:
+            if (auto* clip = dynamic_cast<Clip*>(object.get())) {
+                const auto child = any();
+                const Container* from = child->parent();
+                const std::pair span{1 + pick(2), 2 + pick(2)};
+                clip->addChildToFrames(child, span.first, span.second);
+                if (child->parent() == clip)
+                    frames[child.get()] = span;
+                else if (child->parent() != from)
+                    frames.erase(child.get());
+                clip->gotoAndStop(1 + pick(3));
+            }
+            break;
+        case 8:
+            if (auto* shape = dynamic_cast<Shape*>(object.get())) {
+                shape->graphics().clear();
+                shape->graphics().beginFill(0);
+                shape->graphics().drawRect({double(pick(3) * 5), 0, double(10 + pick(3) * 10), 8});
+            }
+            break;
+        default:
+            if (!object->parent()) {
+                top->addChild(object);
+            } else if (pick(2)) {
+                object->removeFromParent();
+                frames.erase(object.get());
+            } else {
+                object->setVisible(!object->visible());
+            }
+        }
+        if (pick(2))
+            (void)any()->width();
+        expectBoundsAsIfMeasuredAfresh(*top, frames, what);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
+// Each of these places itself in the middle of what its parent covers, which the others before it have changed.
+TEST_F(Tree, PlacingChildrenInTheirParentsBoundsOneByOneMeasuresThemOnce) {
+    struct Counted : Clip {
+        Rect contentBounds() const override {
+            ++measures;
+            return {};
+        }
+        mutable int measures = 0;
+    };
+    const auto parent = stage->addNew<Counted>();
+    std::vector<std::shared_ptr<Shape>> children;
+    for (int index = 0; index < 200; ++index)
+        children.push_back(addBox(*parent, {0, 0, double(20 + index % 7 * 10), double(10 + index % 5 * 10)}, 0));
+    for (const auto& child : children) {
+        child->setPosition({(parent->width() - child->width()) / 2 + 3, (parent->height() - child->height()) / 2 - 5});
+    }
+    EXPECT_EQ(parent->localBounds(), measuredAfresh(*parent, {}));
+    EXPECT_LE(parent->measures, 5);
 }
 
 TEST_F(Tree, SettingASizeSetsTheScale) {
