@@ -194,31 +194,15 @@ void layoutFanOut(benchmark::State& state) {
     state.counters["leaves"] = std::pow(10.0, double(state.range() + 1));
 }
 
-BENCHMARK(layoutOfSiblings)
-    ->Arg(5'000)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Arg(40'000)
-    ->Arg(200'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(layoutOfAlignedSiblings)
-    ->Arg(4'000)
-    ->Arg(8'000)
-    ->Arg(16'000)
-    ->Arg(32'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(layoutOfAlignedSiblingsAndTexts)
-    ->Arg(4'000)
-    ->Arg(8'000)
-    ->Arg(16'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(layoutFanOut)->DenseRange(3, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+/// A build of many elements is timed once, by the benchmark itself, in seconds.
+void onceInSeconds(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
+
+BENCHMARK(layoutOfSiblings)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Arg(40'000)->Arg(200'000)->Apply(onceInSeconds);
+BENCHMARK(layoutOfAlignedSiblings)->Arg(4'000)->Arg(8'000)->Arg(16'000)->Arg(32'000)->Apply(onceInSeconds);
+BENCHMARK(layoutOfAlignedSiblingsAndTexts)->Arg(4'000)->Arg(8'000)->Arg(16'000)->Apply(onceInSeconds);
+BENCHMARK(layoutFanOut)->DenseRange(3, 5)->Apply(onceInSeconds);
 
 } // namespace
 } // namespace kestrin
