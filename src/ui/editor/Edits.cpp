@@ -62,7 +62,7 @@ void Edits::UPDATE_DATA_attribute(NUBO& node, std::string_view operation) {
     for (const auto& row : editor_.panel()->attribute->rows()) {
         const std::string name = row->typedName();
         if (XmlElement::isValidName(name)) {
-            node.xml->setAttribute(name, row->typedValue());
+            node.xml->setAttribute(name, row->value());
         } else if (!name.empty()) {
             logEditorError(operation, refusalOf(name));
             node.xml->setAttribute(row->entry.attrib_name, row->entry.attrib_value);

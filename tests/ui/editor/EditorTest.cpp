@@ -197,6 +197,32 @@ TEST_F(EditorTest, NoEditOfOneAttributeHarmsAnother) {
     EXPECT_FALSE(game->findNode(part("PARAM+FR-_color", "language_btn")));
 }
 
+/// A field shows a carriage return as a line break, and must not hand that back for a value that nobody touched.
+TEST_F(EditorTest, ValuesThatNobodyEditedAreSavedAsTheyWereRead) {
+    replaceFile("content/stage.xml", R"(<NUBO-stage>
+        <TEXT-line INIT="{x:10, y:20}" PARAM-_content="x&#13;&#13;y" PARAM+FR-_content="Jou&#13;&#10;er"/>
+        </NUBO-stage>)");
+    start();
+    // Its middle line is empty, and a text is hit by its letters: pick it through the outermost node.
+    const auto pickLine = [this] {
+        pick("900 900");
+        click("child_0.node_name");
+    };
+    pickLine();
+    typeInto(part("INIT", "target_attrib_value"), "{x:30, y:20}");
+    apply();
+    click("save_node");
+    const std::string saved = saves.read("stage.xml");
+    for (const char* attribute :
+         {R"(INIT="{x:30, y:20}")", R"(PARAM-_content="x&#13;&#13;y")", R"(PARAM+FR-_content="Jou&#13;&#10;er")"})
+        EXPECT_THAT(saved, HasSubstr(attribute));
+
+    pickLine();
+    click(part("INIT", "delete_btn"));
+    EXPECT_EQ(element("line").attribute("PARAM-_content"), "x\r\ry");
+    EXPECT_EQ(element("line").attribute("PARAM+FR-_content"), "Jou\r\ner");
+}
+
 TEST_F(EditorTest, NameAndTypeChangeTheTagAndMarkupReplacesTheElement) {
     pick("b");
     typeInto(nameField, "no good");

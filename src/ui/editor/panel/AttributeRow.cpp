@@ -2,6 +2,7 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/text/Paragraph.hpp"
 #include "ui/core/LAYOUT_HORIZONTAL.hpp"
 #include "ui/editor/Controls.hpp"
 #include "ui/editor/OSTREL_EDITOR.hpp"
@@ -55,6 +56,10 @@ AttributeRow::AttributeRow(OSTREL_EDITOR& editor, const AttributeEntry& attribut
     }
     layout->initNubo();
     addChild(layout);
+}
+
+const std::string& AttributeRow::value() const {
+    return typedValue() == normalizeText(entry.attrib_value) ? entry.attrib_value : typedValue();
 }
 
 } // namespace kestrin

@@ -16,6 +16,9 @@ public:
 
     const std::string& typedName() const { return nameField_->txt->text(); }
     const std::string& typedValue() const { return valueField_->txt->text(); }
+    /// What applying the row writes. A field turns each carriage return into a line break, so a value that it still
+    /// shows as it was built with goes back as it was read.
+    const std::string& value() const;
     const std::shared_ptr<TEXT_INPUT>& valueField() const { return valueField_; }
     /// A row without a name is dropped when the panel is applied.
     void clearName() { nameField_->updateContent(""); }
