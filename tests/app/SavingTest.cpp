@@ -22,6 +22,11 @@ std::shared_ptr<void> readOnlyFolder(const std::string& folder) {
     return std::make_shared<WithoutPermissions>(folder, fs::perms::owner_write);
 }
 
+/// The folder would let the game replace the file, but the file itself says no.
+std::shared_ptr<void> readOnlyFile(const std::string& folder) {
+    return std::make_shared<WithoutPermissions>(folder + "/Kestrin.json", fs::perms::owner_write);
+}
+
 std::shared_ptr<void> fullDisk(const std::string&) {
     return std::make_shared<FullDisk>();
 }
@@ -73,6 +78,7 @@ TEST_F(SavingTest, AWinThatCannotBeSavedIsToldOverItsResultsAndSavedByTheNextSav
     const std::string folder = store.path();
     const std::pair<Obstacle, std::string> obstacles[] = {
         {readOnlyFolder, "The game is not allowed to write in " + folder + "."},
+        {readOnlyFile, "The game is not allowed to write " + folder + "/Kestrin.json."},
         {fullDisk, "The disk that holds " + folder + " is full."},
         {folderInTheWay,
          "Something is in the way at " + folder + "/Kestrin.json.unfinished, which the game needs for saving."},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -17,10 +18,37 @@ Failure lastError() {
     return {std::generic_category().message(errno), errno};
 }
 
-Result<> writeAndSync(const std::string& path, std::string_view bytes) {
+/// What the file that a write replaces has, and the new one is to keep.
+struct Keeping {
+    mode_t permissions;
+    uid_t owner;
+    gid_t group;
+};
+
+/// Nothing when there is no file yet: the new one gets the default mode. Fails when the file's permissions, and not
+/// the folder's, forbid the write: replacing the file would get round them.
+Result<std::optional<Keeping>> whatToKeep(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? Result<std::optional<Keeping>>() : lastError();
+    if (!S_ISREG(status.st_mode))
+        return Result<std::optional<Keeping>>();
+    // Judged as an open of the file would be, so that a root that has given up overriding permissions keeps to them.
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return Failure{std::string(fileIsWriteProtected), EACCES};
+    return std::optional<Keeping>(Keeping{status.st_mode & 0777, status.st_uid, status.st_gid});
+}
+
+Result<> writeAndSync(const std::string& path, std::string_view bytes, const std::optional<Keeping>& kept) {
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file)
         return lastError();
+    if (kept) {
+        // Only root may give a file away, and only to a group of one's own; otherwise the new file is the writer's.
+        [[maybe_unused]] const int owned = fchown(file.get(), kept->owner, kept->group);
+        if (fchmod(file.get(), kept->permissions) != 0)
+            return lastError();
+    }
     while (!bytes.empty()) {
         const auto written = write(file.get(), bytes.data(), bytes.size());
         if (written >= 0)
@@ -108,8 +136,11 @@ Result<> writeFileAtomically(const std::string& linkOrFile, std::string_view byt
     // file system has locks.
     flock(folder.get(), LOCK_EX);
     const std::string temporary = path + ".unfinished";
+    const auto kept = whatToKeep(path);
+    if (!kept)
+        return kept.failure();
     unlink(temporary.c_str());
-    auto result = writeAndSync(temporary, bytes);
+    auto result = writeAndSync(temporary, bytes, *kept);
     if (result && std::rename(temporary.c_str(), path.c_str()) != 0)
         result = lastError();
     if (!result) {

@@ -36,6 +36,8 @@ bool isForbidden(int error) {
 /// What stopped the write of `file`, said so that the player knows what to free, allow or move.
 std::string inPlayersWords(const std::string& file, const Failure& failure) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (failure.reason == fileIsWriteProtected)
+        return "The game is not allowed to write " + file + ".";
     switch (failure.error) {
     case EACCES:
     case EPERM:

@@ -3,6 +3,7 @@
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/io/Installation.hpp"
+#include "support/runtime/Permissions.hpp"
 #include "ui/editor/panel/InspectorPanel.hpp"
 
 #include <gmock/gmock.h>
@@ -427,6 +428,32 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndACancelledOneDoesNot) {
     click("save_node");
     EXPECT_THAT(game->fieldOf("warning.tf", "_content").toText(), HasSubstr("Not saved"));
     EXPECT_EQ(saves.read("no folder"), "old");
+}
+
+/// The folder lets the save replace the file; the file's own permissions still have their say.
+TEST_F(EditorTest, ASaveKeepsTheModeOfTheFileAndLeavesOneThatItMayNotWrite) {
+    namespace fs = std::filesystem;
+    const std::string file = saves.write("stage.xml", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    pick("a");
+    {
+        const KeepingToPermissions keeping;
+        click("save_node");
+    }
+    EXPECT_THAT(saves.read("stage.xml"), HasSubstr("<TABLET-a"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(game->findNode("warning"));
+
+    saves.write("stage.xml", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    pick("a");
+    {
+        const KeepingToPermissions keeping;
+        click("save_node");
+    }
+    EXPECT_THAT(game->fieldOf("warning.tf", "_content").toText(),
+                HasSubstr("Not saved. Cannot save " + file + ": its permissions do not let this user write it"));
+    EXPECT_EQ(saves.read("stage.xml"), "old");
 }
 
 } // namespace
