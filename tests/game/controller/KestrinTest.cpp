@@ -329,12 +329,13 @@ TEST_F(Controller, PausesALevelWhenTheWindowLosesTheFocus) {
     EXPECT_FALSE(hasRun);
 }
 
-TEST_F(Controller, SharesOnlyWhereAnEndpointIsSet) {
-    start();
-    send("game:FACEBOOK");
+TEST_F(Controller, SharesOnlyWhereAnEndpointIsSetAndOnlyForAClick) {
+    start(R"(<square-share CLICK_DISPATCH="game:FACEBOOK"/>)");
+    click(node("share"));
     ostrel::configParams["share_endpoint"] = "https://share.example/feed";
     ostrel::configParams["share_app_id"] = "4&2";
     send("game:FACEBOOK");
+    click(node("share"));
     ASSERT_EQ(host().openedLinks.size(), 1u);
     EXPECT_THAT(
         host().openedLinks[0].url,
