@@ -73,7 +73,9 @@ public:
 
     // For the Runtime.
 
+    /// Told of each input while it is delivered.
     LinkPermit& linkPermit() { return linkPermit_; }
+
     /// Seconds since the host was made.
     virtual double now() const = 0;
     virtual std::optional<raw::Input> nextInput() = 0;
