@@ -80,6 +80,7 @@ bool Runtime::takeInput() {
         hadInput = true;
         if (std::holds_alternative<raw::Close>(*input))
             quit();
+        const LinkPermit::Handling handling(host_.linkPermit(), *input);
         services_->input.route(*input);
     }
     return hadInput;

@@ -362,6 +362,32 @@ TEST_F(ScreensTest, FromAWebServerEachSoundIsFetchedOnce) {
         EXPECT_EQ(count, 1) << target;
 }
 
+TEST_F(ScreensTest, ContentFromAServerOpensNoLinkByItselfWhileTheShareAndRatingButtonsOpenTheirs) {
+    fs::copy(builtContentRoot(), content.path(), fs::copy_options::recursive);
+    const auto edit = [&](const std::string& file, std::string_view from, std::string_view to) {
+        const std::string path = content.pathOf(file);
+        ASSERT_TRUE(writeFileAtomically(path, replaceFirst(*readFile(path), from, to)));
+    };
+    edit("content/shared/data/config.json", R"("share_endpoint": "")", R"("share_endpoint": "https://share.example/")");
+    // It asks for the share dialog a hundred times a second, and no click sets it off.
+    edit("content/stage.xml", "<Kestrin-game ",
+         R"(<NUBO-asker INIT="{x:0, time:0.01}|game:FACEBOOK $:INIT"/><Kestrin-game )");
+    const LoopbackServer server(content.path());
+    testing::internal::CaptureStderr();
+    start({{"rate_link", "https://example.org/rate"}}, server.url());
+    play("wait 2");
+    EXPECT_THAT(game->host().openedLinks, testing::IsEmpty());
+
+    play("send pages:bonuses\nwait 0.7\nclick shareButton\nclick questionButton\nwait 0.5\nclick likeButton\nwait 1");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(reported, '\n'), 1) << reported;
+    EXPECT_THAT(reported,
+                testing::StartsWith("Cannot open \"https://share.example/?app_id=&link=&picture=&name=Kestrin"));
+    ASSERT_EQ(game->host().openedLinks.size(), 2u);
+    EXPECT_THAT(game->host().openedLinks[0].url, testing::StartsWith("https://share.example/?app_id="));
+    EXPECT_EQ(game->host().openedLinks[1].url, "https://example.org/rate");
+}
+
 TEST_F(ScreensTest, FromASlowServerOneMissingSoundLeavesTheOthersToComeOnceAndBeHeard) {
     LoopbackServer server(builtContentRoot());
     server.fail("content/shared/sounds/music-drums.mp3", 404);

@@ -167,7 +167,7 @@ TEST_F(Builder, LoadsReportOnceAndLaterAndAMissingFileGivesAnEmptyElement) {
                <NUBO-full PROPERTY-templateURL="content/card.xml"><NUBO-own/></NUBO-full>
                <NUBO-empty PROPERTY-templateURL="content/gone.xml"/>
              </NUBO-stage>)");
-    EXPECT_THAT(GetCapturedStderr(), Not(HasSubstr("gone.xml")));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("content/gone.xml: No such file or directory"));
     EXPECT_EQ(node("quiet").slot(0), nullptr);
     const auto& lost = node<NUBO_LOADER>("lost");
     EXPECT_EQ(lost.numNodes, 1);
@@ -320,6 +320,23 @@ TEST_F(Builder, BringsInTemplatesAndNestedFiles) {
              </NUBO-stage>)");
     for (const NUBO* face : {root().slot({0, 0, 0}), root().slot({0, 1, 0}), root().slot({1, 0, 0})})
         EXPECT_TRUE(face && face->name == "face");
+}
+
+TEST_F(Builder, ATemplateThatCannotBeHadIsNamedAndItsElementStaysAsItIs) {
+    content.write("content/bad.xml", "<NUBO-card><NUBO-face></NUBO-card>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"content/gone.xml", "content/gone.xml: No such file or directory (tried "},
+        {"http://127.0.0.1:9/card.xml", "http://127.0.0.1:9/card.xml: Couldn't connect to server"},
+        {"content/bad.xml", "content/bad.xml: line 1"},
+    };
+    for (const auto& [address, named] : cases) {
+        CaptureStderr();
+        build(std::string(R"(<NUBO-stage><NUBO-row><NUBO-empty PROPERTY-templateURL=")") + address +
+              R"("/></NUBO-row></NUBO-stage>)");
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr(named));
+        EXPECT_EQ(node("empty").fullname, "NUBO-empty") << address;
+        EXPECT_EQ(findNode("card"), nullptr) << address;
+    }
 }
 
 TEST_F(Builder, ReportsFilesThatAreBrokenOrIncludeThemselves) {

@@ -145,11 +145,12 @@ TEST_F(Commands, OpenWebLinksOnly) {
                <square-a LINK="https://a.example/?q=1"/>
                <square-b LINK="file:///bin/sh" PROPERTY-x="200"/>
              </NUBO-stage>)");
+    // Both links hear each click, the inner first, and one opens for it: a's, and then the stage's in place of b's.
     click(node("a"));
     click(node("b"));
     using Link = HeadlessHost::Link;
-    const Link shop{"https://shop.example/", "frame"};
-    EXPECT_THAT(host().openedLinks, ElementsAre(Link{"https://a.example/?q=1", "_blank"}, shop, shop));
+    EXPECT_THAT(host().openedLinks,
+                ElementsAre(Link{"https://a.example/?q=1", "_blank"}, Link{"https://shop.example/", "frame"}));
 }
 
 TEST_F(Commands, CallPageFunctionsUntilOneFails) {

@@ -2,12 +2,14 @@
 
 #include "runtime/core/Service.hpp"
 #include "runtime/core/Value.hpp"
+#include "runtime/host/LinkPermit.hpp"
 #include "runtime/input/Cursor.hpp"
 #include "runtime/input/RawInput.hpp"
 
 #include <functional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 namespace kestrin {
 
@@ -52,8 +54,10 @@ public:
     virtual void setClipboardText(std::string_view text) = 0;
     virtual std::string clipboardText() = 0;
 
-    /// Opens an http, https or mailto address in the player's browser. Any other could start a program, and is
-    /// refused. A refusal or a failure is reported and gives false.
+    /// Opens an http, https or mailto address in the player's browser, while the player's click or key is being
+    /// handled, and one for each (see `LinkPermit`). Any other address could start a program, and one too long for
+    /// the desktop's opener would be lost on the way; both are refused. A refusal or a failure is reported and gives
+    /// false. A link that nobody asked for is named once, however often content tries it.
     bool openLink(std::string_view url, std::string_view window = "_blank");
 
     /// Lets the player choose a file and replaces it in one step. The game goes on meanwhile; `done` is called later,
@@ -68,6 +72,9 @@ public:
     virtual void showError(std::string_view message) = 0;
 
     // For the Runtime.
+
+    /// Told of each input while it is delivered.
+    LinkPermit& linkPermit() { return linkPermit_; }
 
     /// Seconds since the host was made.
     virtual double now() const = 0;
@@ -97,6 +104,10 @@ protected:
     static std::string fileNameOf(std::string_view proposedName);
     /// Writes the file that the player chose, and reports a failure.
     static SaveOutcome writeChosenFile(const std::string& path, std::string_view bytes);
+
+private:
+    LinkPermit linkPermit_;
+    std::unordered_set<std::string> unaskedLinks_;
 };
 
 } // namespace kestrin

@@ -68,7 +68,8 @@ void SdlInput::translate(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         modifiers_ = toModifiers(event.key.keysym.mod);
-        waiting_.add(raw::Keystroke{toKey(event.key.keysym), event.type == SDL_KEYDOWN, modifiers_});
+        waiting_.add(
+            raw::Keystroke{toKey(event.key.keysym), event.type == SDL_KEYDOWN, modifiers_, event.key.repeat != 0});
         break;
     case SDL_TEXTINPUT:
         waiting_.add(raw::Text{event.text.text});

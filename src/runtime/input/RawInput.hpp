@@ -30,6 +30,8 @@ struct Keystroke {
     Key key = Key::Unknown;
     bool isDown = true;
     Modifiers modifiers;
+    /// Another down of a key that is held.
+    bool isRepeat = false;
 };
 
 struct Text {

@@ -45,6 +45,9 @@ void NUBO::loadTemplate() {
 }
 
 void NUBO::templateLoaded(bool success, const std::string& text) {
+    // The element stays as it was built, and the file is named as any other that cannot be had.
+    if (!success)
+        report(templateLoader ? templateLoader->failureReason() : templateURL + ": not found");
     NUBO* owner = parentNubo();
     if (!success || !owner || !xml)
         return;

@@ -329,12 +329,19 @@ TEST_F(Controller, PausesALevelWhenTheWindowLosesTheFocus) {
     EXPECT_FALSE(hasRun);
 }
 
-TEST_F(Controller, SharesOnlyWhereAnEndpointIsSet) {
-    start();
-    send("game:FACEBOOK");
+TEST_F(Controller, SharesOnlyWhereAnEndpointIsSetAndOnlyForAClick) {
+    // The second asks only once a tween that its click starts has ended, which is no longer the click.
+    start(R"(<square-share CLICK_DISPATCH="game:FACEBOOK"/>
+             <square-later PROPERTY-x="200" CLICK="{alpha:0.5, time:0.1}|game:FACEBOOK"/>)");
+    listen("game");
+    click(node("share"));
     ostrel::configParams["share_endpoint"] = "https://share.example/feed";
     ostrel::configParams["share_app_id"] = "4&2";
     send("game:FACEBOOK");
+    click(node("later"));
+    wait(0.5);
+    click(node("share"));
+    EXPECT_THAT(heard, Contains("game:FACEBOOK:").Times(4));
     ASSERT_EQ(host().openedLinks.size(), 1u);
     EXPECT_THAT(
         host().openedLinks[0].url,

@@ -11,6 +11,8 @@
 #include "support/runtime/TempDir.hpp"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 #include <thread>
 
 namespace kestrin {
@@ -97,6 +99,38 @@ TEST_F(DesktopHostTest, RealKeysEditTextAndTheStageFollowsTheWindow) {
     EXPECT_EQ(field->text(), "Fire1");
     EXPECT_EQ(host.clipboardText(), "Fire");
     EXPECT_EQ(stage.stageHeight(), 350);
+}
+
+TEST_F(DesktopHostTest, TheLinkOpenerStartsForRealClicksAndKeysAloneAndTakesTheLongestLink) {
+    // It stands in for the desktop's own, and notes each address that it is given.
+    const TempDir programs;
+    const std::string notes = programs.pathOf("opened");
+    std::filesystem::permissions(programs.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + notes + "'\n"),
+                                 std::filesystem::perms::all);
+    const ScopedVariable path("PATH", programs.path() + ':' + std::getenv("PATH"));
+
+    Timer timer(10);
+    timer.ticked.connect([&] { host.openLink("https://a.example/timer"); });
+    timer.start();
+    // The longest that one argument of a new program may be, with its closing zero.
+    const std::string longest = "https://a.example/" + std::string(128 * 1024 - 19, 'a');
+    std::vector<std::string> clicked = {"https://a.example/click", longest, longest + 'a'};
+    stage.on(Mouse::Click).connect([&] {
+        host.openLink(clicked.front());
+        clicked.erase(clicked.begin());
+    });
+    stage.keyDown().connect([&] { host.openLink("https://a.example/key"); });
+
+    testing::internal::CaptureStderr();
+    drive("search --sync --name probe windowfocus --sync mousemove 230 170 click 1 sleep 0.5 click 1 sleep 0.5 click 1 "
+          "key Return",
+          [&] { return clicked.empty() && host.now() > 2; });
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(split(trim(programs.read("opened")), "\n"),
+                ElementsAre("https://a.example/click", longest, "https://a.example/key"));
+    EXPECT_EQ(split(reported, "\"https://a.example/timer\": a link opens only for a click or key").size(), 2u)
+        << reported;
+    EXPECT_THAT(reported, testing::HasSubstr("(131072 bytes): the desktop's link opener takes at most 131071 bytes"));
 }
 
 TEST(DesktopHostAudio, WithoutASoundDeviceItSaysSoInOneLineOfItsOwn) {

@@ -1,4 +1,6 @@
+#include "runtime/core/Strings.hpp"
 #include "runtime/core/Timer.hpp"
+#include "runtime/display/Clip.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/host/SaveDialog.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -6,6 +8,9 @@
 #include "support/runtime/HeadlessTest.hpp"
 #include "support/runtime/ScopedVariable.hpp"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -14,12 +19,113 @@ namespace {
 
 using HostTest = HeadlessTest;
 
-TEST_F(HostTest, OnlyWebAndMailLinksAreOpened) {
-    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", " http://a", "ftp://a", "http://a\nb", ""})
-        EXPECT_FALSE(host().openLink(url)) << url;
-    for (const char* url : {"http://a/$(b);c", "HTTPS://a", "mailto:a@b"})
-        EXPECT_TRUE(host().openLink(url)) << url;
-    EXPECT_EQ(host().openedLinks.size(), 3u);
+TEST_F(HostTest, OnlyWebAndMailLinksThatTheOpenerCanTakeAreOpened) {
+    std::string link;
+    bool isOpened = false;
+    stage().keyDown().connect([&] { isOpened = host().openLink(link); });
+    const auto openOnAKey = [&](std::string url) {
+        link = std::move(url);
+        isOpened = false;
+        key(Key::Enter);
+        return isOpened;
+    };
+    // The longest that one argument of a new program may be, with its closing zero.
+    const std::string longest = "https://a/" + std::string(128 * 1024 - 11, 'a');
+
+    testing::internal::CaptureStderr();
+    for (const std::string& url : std::initializer_list<std::string>{
+             "file:///etc/passwd", "/bin/sh", "--help", " http://a", "ftp://a", "http://a\nb", "", longest + "a"})
+        EXPECT_FALSE(openOnAKey(url)) << url.substr(0, 20);
+    for (const std::string& url :
+         std::initializer_list<std::string>{"http://a/$(b);c", "HTTPS://a", "mailto:a@b", longest})
+        EXPECT_TRUE(openOnAKey(url)) << url.substr(0, 20);
+    EXPECT_EQ(host().openedLinks.size(), 4u);
+    EXPECT_EQ(host().openedLinks.back().url.size(), 131071u);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("\"https://a/" + std::string(110, 'a') +
+                                   "…\" (131072 bytes): the desktop's link opener takes at most 131071 bytes\n"));
+}
+
+/// Each case opens a link of its own from the handlers that it gives a square.
+TEST_F(HostTest, ALinkOpensOnlyForAClickOrKeyOfThePlayersAndOneForEach) {
+    std::shared_ptr<Clip> square;
+    const Point inside{50, 50};
+    Timer timer(10);
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::function<void()>& open)> play;
+        int opened;
+    };
+    const Case cases[] = {
+        {"press, release and click",
+         [&](const auto& open) {
+             for (const Mouse kind : {Mouse::Down, Mouse::Up, Mouse::Click})
+                 square->on(kind).connect(open);
+             click(inside);
+             click(inside);
+         },
+         2},
+        {"a click with shift or ctrl, which is the editor's",
+         [&](const auto& open) {
+             square->on(Mouse::Click).connect(open);
+             click(inside, {.shift = true});
+             click(inside, {.ctrl = true});
+         },
+         0},
+        {"a key held until it repeats",
+         [&](const auto& open) {
+             stage().keyDown().connect(square.get(), open);
+             stage().keyUp().connect(square.get(), open);
+             give(raw::Keystroke{Key::Enter, true});
+             give(raw::Keystroke{Key::Enter, true, {}, true});
+             give(raw::Keystroke{Key::Enter, false});
+         },
+         1},
+        {"moves and the wheel",
+         [&](const auto& open) {
+             square->on(Mouse::Move).connect(open);
+             square->on(Mouse::Wheel).connect(open);
+             move({10, 10});
+             move(inside);
+             wheel(1);
+         },
+         0},
+        {"a delayed call and a timer that a click starts",
+         [&](const auto& open) {
+             timer.ticked.connect(square.get(), open);
+             square->on(Mouse::Click).connect([&, open] {
+                 tweens().delayedCall(0, open);
+                 timer.start();
+             });
+             click(inside);
+             wait(0.5);
+             timer.stop();
+         },
+         0},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& test : cases) {
+        square = stage().addNew<Clip>();
+        square->graphics().beginFill(0xFFFFFF);
+        square->graphics().drawRect({0, 0, 100, 100});
+        const std::string link = "https://a.example/" + std::string(test.name);
+        int tries = 0;
+        test.play([&] {
+            ++tries;
+            host().openLink(link);
+        });
+        EXPECT_GT(tries, test.opened) << test.name;
+        EXPECT_EQ(std::ranges::count(host().openedLinks, link, &HeadlessHost::Link::url), test.opened) << test.name;
+        square->removeFromParent();
+    }
+    // However often each was tried.
+    const std::string reported = testing::internal::GetCapturedStderr();
+    for (const Case& test : cases) {
+        const std::string refusal =
+            "Cannot open \"https://a.example/" + std::string(test.name) + "\": a link opens only";
+        EXPECT_EQ(split(reported, refusal).size(), 2u) << test.name;
+    }
 }
 
 TEST_F(HostTest, SavingTellsHowItEndedAndANameCannotChooseTheFolder) {
