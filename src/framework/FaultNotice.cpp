@@ -111,6 +111,9 @@ std::shared_ptr<Container> FaultNotice::makeButton(const NoticeChoice& choice) {
 
 void FaultNotice::show(const std::string& line) {
     show("The game cannot go on.", line, {{"Quit", "quit", [] { Runtime::current().quit(EXIT_FAILURE); }, true}});
+    // A level that went on loading, burning and counting under it would be lost without the player.
+    if (auto* runtime = Runtime::find())
+        runtime->hold();
 }
 
 std::shared_ptr<FaultNotice> FaultNotice::show(const std::string& heading, const std::string& line,

@@ -2,7 +2,9 @@
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/Compression.hpp"
 #include "runtime/io/Files.hpp"
+#include "runtime/media/Mixer.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -181,6 +183,39 @@ TEST_F(DamagedFilesTest, WithoutTheGamesLibraryThePlayerIsToldAtOnceAndPlayLeads
                           HasSubstr("content/stage.xml: Kestrin-game cannot be made, since no library holds Kestrin; a "
                                     "plain component stands in its place")));
         content.write(library, original(library));
+    }
+}
+
+/// Without a part of the level's screen the player can only quit, and the first level, which opens with that screen,
+/// neither starts nor burns nor ends under the notice, is not counted, and makes no sound, however long it stays up.
+TEST_F(DamagedFilesTest, APartOfTheLevelsScreenThatCannotBeReadHoldsTheGameUntilThePlayerQuits) {
+    const LoopbackServer server(content.path());
+    for (const char* file :
+         {"content/screens/pause.xml", "content/screens/results.xml", "content/parts/backButton.xml"}) {
+        for (const std::string& root : {content.path(), server.url()}) {
+            SCOPED_TRACE(root + " without " + file);
+            fs::remove(content.pathOf(file));
+            fs::remove(store.pathOf("Kestrin.json"));
+            std::ostringstream output;
+            testing::internal::CaptureStderr();
+            {
+                Driver game(LaunchOptions{{root, store.path()}, {800, 480}, {}}, output);
+                Result<> outcome = game.start();
+                if (outcome)
+                    outcome = game.run(R"(click startButton
+                                          until faultNotice visible true 5
+                                          wait 300
+                                          expect hub isMapScreen false
+                                          expect quit visible true)");
+                EXPECT_TRUE(outcome) << outcome.reason();
+                std::vector<float> heard(4096, 1);
+                Mixer::current().render(heard);
+                EXPECT_EQ(std::ranges::count(heard, 0.f), std::ssize(heard));
+            }
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file));
+            EXPECT_EQ(Value::fromJson(*readFile(store.pathOf("Kestrin.json")))->get("numGamesPlayed"), Value(0));
+            content.write(file, original(file));
+        }
     }
 }
 
