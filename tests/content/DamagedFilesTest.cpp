@@ -1,4 +1,6 @@
 #include "drive/Driver.hpp"
+#include "framework/FaultNotice.hpp"
+#include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/Compression.hpp"
 #include "runtime/io/Files.hpp"
@@ -217,6 +219,28 @@ TEST_F(DamagedFilesTest, APartOfTheLevelsScreenThatCannotBeReadHoldsTheGameUntil
             content.write(file, original(file));
         }
     }
+}
+
+/// A map that is on its way when the game can no longer go on arrives under the notice, and starts no level there.
+TEST_F(DamagedFilesTest, AMapThatArrivesUnderTheNoticeThatTheGameCannotGoOnStartsNoLevel) {
+    const std::string map = "content/map-0_0.map";
+    LoopbackServer server(content.path());
+    server.holdBack(map, 100);
+    std::ostringstream output;
+    Driver game(LaunchOptions{{server.url(), store.path()}, {800, 480}, {}}, output);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.run("click startButton"));
+    const auto isRequested = [&] {
+        return std::ranges::any_of(server.requests(), [&](const auto& request) { return request.target == '/' + map; });
+    };
+    ASSERT_TRUE(runBesideLoadsUntil(game, isRequested));
+
+    FaultNotice::show("content/screens/pause.xml could not be read.");
+    server.release();
+    game.wait(5);
+    EXPECT_FALSE(ostrel::isMapScreen);
+    EXPECT_EQ(game.fieldOf("map", "numTreesOnFire"), Value(0));
+    EXPECT_TRUE(game.findNode("quit"));
 }
 
 TEST_F(DamagedFilesTest, WithoutTheAnalyticsLibraryTheGameGoesOn) {
