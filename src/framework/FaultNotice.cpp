@@ -30,9 +30,28 @@ std::vector<std::weak_ptr<FaultNotice>>& shownNotices() {
     return notices;
 }
 
-/// A line may break after a "/" or a "-", which would cut a file's name in two. A word joiner after each forbids that.
+/// A line may break after a "/" or a "-", which would cut a file's name in two. A word joiner after each forbids that
+/// in a word that fits on a line; a path too long for one still breaks between its folders, and keeps each name whole.
 std::string keepingPathsWhole(const std::string& text) {
-    return replaceAll(replaceAll(text, "/", "/\u2060"), "-", "-\u2060");
+    const auto measure = makeNoticeText(textSize);
+    measure->setWordWrap(false);
+    const auto keepWhole = [&measure](const std::string& word) {
+        const std::string names = replaceAll(word, "-", "-\u2060");
+        if (word.find('/') == std::string::npos)
+            return names;
+        measure->setText(word);
+        return measure->textWidth() <= panelWidth - 2 * margin ? replaceAll(names, "/", "/\u2060") : names;
+    };
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        kept += keepWhole(text.substr(start, end - start));
+        if (end < text.size())
+            kept += text[end];
+        start = end + 1;
+    }
+    return kept;
 }
 
 /// A notice that came later lies over those that came before.
@@ -92,6 +111,9 @@ std::shared_ptr<Container> FaultNotice::makeButton(const NoticeChoice& choice) {
 
 void FaultNotice::show(const std::string& line) {
     show("The game cannot go on.", line, {{"Quit", "quit", [] { Runtime::current().quit(EXIT_FAILURE); }, true}});
+    // A level that went on loading, burning and counting under it would be lost without the player.
+    if (auto* runtime = Runtime::find())
+        runtime->hold();
 }
 
 std::shared_ptr<FaultNotice> FaultNotice::show(const std::string& heading, const std::string& line,
@@ -151,9 +173,11 @@ void FaultNotice::place() {
     box.drawRoundRect({0, 0, panelWidth, panelHeight}, 16, 16);
     box.endFill();
 
-    // As the layouts' ratio scale: an upright screen has room for larger print.
+    // As the layouts' ratio scale, since an upright screen has room for larger print; but never more than the window
+    // holds, so that the heading and the buttons stay in view.
     const double fitted = std::min(width / 800, height / 480) * (width > height ? 1 : 1.3);
-    const double scale = std::min(fitted, (width - 2 * margin) / panelWidth);
+    const double edge = std::min(margin, std::min(width, height) / 20);
+    const double scale = std::min({fitted, (width - 2 * edge) / panelWidth, (height - 2 * edge) / panelHeight});
     panel_->setScale(scale);
     panel_->setPosition({std::round((width - panelWidth * scale) / 2), std::round((height - panelHeight * scale) / 2)});
 }

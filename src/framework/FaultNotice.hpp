@@ -26,7 +26,8 @@ class FaultNotice : public Container {
 public:
     FaultNotice(std::string heading, std::vector<NoticeChoice> choices);
 
-    /// A part of the game cannot be shown: "The game cannot go on.", with a Quit button.
+    /// A part of the game cannot be shown: "The game cannot go on.", with a Quit button. The game under it holds
+    /// still until the player quits.
     static void show(const std::string& line);
 
     /// Adds the line to the notice with that heading on the stage, or puts a new one with those choices above the

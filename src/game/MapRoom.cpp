@@ -13,6 +13,7 @@
 #include "game/map/Smoke.hpp"
 #include "game/map/TileLayer.hpp"
 #include "game/map/UnitPool.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
@@ -248,6 +249,9 @@ void MapRoom::forceClose() {
 }
 
 void MapRoom::mapDataLoaded(MapData map) {
+    // A map that was on its way when the game could not go on starts no level under the notice.
+    if (const auto* runtime = Runtime::find(); runtime && runtime->isHeld())
+        return;
     const auto self = share(this);
     Parts& parts = *parts_;
     ostrel::isMapScreen = true;

@@ -163,6 +163,21 @@ std::vector<std::string> SavedGame::bringIntoRange() {
     return clamped;
 }
 
+namespace {
+
+/// The names of the replaced values, as a player reads them at a glance: a long list by its length and first few.
+std::string replacedAtAGlance(const std::vector<std::string>& names) {
+    constexpr std::size_t longestWhole = 9;
+    constexpr std::size_t firstFew = 5;
+    if (names.size() <= longestWhole)
+        return "values that the game cannot use, which are replaced: " + join(names, ", ");
+    return std::to_string(names.size()) +
+           " values that the game cannot use, which are replaced: " + join(std::span(names).first(firstFew), ", ") +
+           " and " + std::to_string(names.size() - firstFew) + " more, all listed on standard error";
+}
+
+} // namespace
+
 std::vector<std::string> SavedGame::openingFaults() const {
     if (!isOpening_)
         return {};
@@ -173,8 +188,7 @@ std::vector<std::string> SavedGame::openingFaults() const {
             "The game is not allowed to read " + path +
             ". It leaves the file as it is and starts from the beginning, but cannot save what you do now.");
     else if (!replaced_.empty())
-        faults.push_back(path + " held values that the game cannot use, which are replaced: " + join(replaced_, ", ") +
-                         ".");
+        faults.push_back(path + " held " + replacedAtAGlance(replaced_) + ".");
     else if (!store_.keptAs().empty() || store_.isFileToKeep())
         faults.push_back(path + " is damaged, and the game starts from the beginning.");
     if (!store_.keptAs().empty())

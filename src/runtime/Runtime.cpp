@@ -22,6 +22,12 @@ constexpr double longestSleep = 60;
 /// Without an audio device, this is how late the end of a sound may be noticed.
 constexpr double silentMixerStep = 0.05;
 
+/// What a notice over a held game needs: the pointer to press its buttons, and the window's size to fit it.
+bool reachesHeldGame(const raw::Input& input) {
+    return std::holds_alternative<raw::Pointer>(input) || std::holds_alternative<raw::PointerLeft>(input) ||
+           std::holds_alternative<raw::Wheel>(input) || std::holds_alternative<raw::Resize>(input);
+}
+
 } // namespace
 
 /// Each may use those above it until it has gone. Tweens and loads hold display objects, which hold sounds and timers.
@@ -63,13 +69,16 @@ void Runtime::runFrame() {
 
     // The clocks catch up before any input is heard, so that what a handler starts after a sleep starts now.
     services_->loop.setTime(now);
-    if (!hasAudioDevice_)
-        services_->mixer.advance(elapsed);
-    runEvent([&] { services_->tweens.advance(elapsed); });
-    services_->loop.advanceTo(now);
+    if (!isHeld_) {
+        if (!hasAudioDevice_)
+            services_->mixer.advance(elapsed);
+        runEvent([&] { services_->tweens.advance(elapsed); });
+        services_->loop.advanceTo(now);
+    }
 
     takeInput();
-    runEvent([&] { stage().enterFrame.emit(); });
+    if (!isHeld_)
+        runEvent([&] { stage().enterFrame.emit(); });
     services_->input.pointer().updateHover();
     updateHost();
 }
@@ -81,7 +90,8 @@ bool Runtime::takeInput() {
         if (std::holds_alternative<raw::Close>(*input))
             quit();
         const LinkPermit::Handling handling(host_.linkPermit(), *input);
-        services_->input.route(*input);
+        if (!isHeld_ || reachesHeldGame(*input))
+            services_->input.route(*input);
     }
     return hadInput;
 }
@@ -106,6 +116,11 @@ int Runtime::run() {
         waitForNextFrame();
     }
     return *exitCode_;
+}
+
+void Runtime::hold() {
+    isHeld_ = true;
+    services_->mixer.hold();
 }
 
 void Runtime::quit(int exitCode) {
@@ -136,7 +151,11 @@ void Runtime::waitForNextFrame() {
 
 double Runtime::secondsUntilDue() const {
     const Renderer& renderer = services_->renderer;
-    if (!services_->stage->enterFrame.empty() || renderer.hasWork() || renderer.isPreparing())
+    if (renderer.hasWork() || renderer.isPreparing())
+        return 0;
+    if (isHeld_)
+        return longestSleep;
+    if (!services_->stage->enterFrame.empty())
         return 0;
     double seconds = services_->tweens.secondsUntilNextTick().value_or(longestSleep);
     if (const auto alarmTime = services_->loop.nextAlarmTime())

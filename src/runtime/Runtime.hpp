@@ -42,6 +42,12 @@ public:
     int run();
     /// Ends `run` after the present frame. The first code given stands.
     void quit(int exitCode = 0);
+    /// Stops the game for good under a notice whose only way out is to quit: the clock and the alarms stand still, no
+    /// frame is announced, nothing is heard, and keys go nowhere. The pointer, the window and the painting go on, so
+    /// that the notice can be read and answered, and so do loads, so that it can name every file that fails.
+    void hold();
+    bool isHeld() const { return isHeld_; }
+
     /// Nothing until `quit` has been called.
     std::optional<int> exitCode() const { return exitCode_; }
 
@@ -58,6 +64,7 @@ private:
     /// The frame rate allows no frame before this.
     double nextFrameTime_ = 0;
     bool hasAudioDevice_ = false;
+    bool isHeld_ = false;
     std::optional<int> exitCode_;
 };
 

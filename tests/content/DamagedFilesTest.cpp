@@ -1,8 +1,12 @@
 #include "drive/Driver.hpp"
+#include "framework/FaultNotice.hpp"
+#include "framework/ostrel.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/io/Compression.hpp"
 #include "runtime/io/Files.hpp"
+#include "runtime/media/Mixer.hpp"
 #include "support/runtime/HeadlessTest.hpp"
+#include "support/runtime/LoopbackServer.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -182,6 +186,61 @@ TEST_F(DamagedFilesTest, WithoutTheGamesLibraryThePlayerIsToldAtOnceAndPlayLeads
                                     "plain component stands in its place")));
         content.write(library, original(library));
     }
+}
+
+/// Without a part of the level's screen the player can only quit, and the first level, which opens with that screen,
+/// neither starts nor burns nor ends under the notice, is not counted, and makes no sound, however long it stays up.
+TEST_F(DamagedFilesTest, APartOfTheLevelsScreenThatCannotBeReadHoldsTheGameUntilThePlayerQuits) {
+    const LoopbackServer server(content.path());
+    for (const char* file :
+         {"content/screens/pause.xml", "content/screens/results.xml", "content/parts/backButton.xml"}) {
+        for (const std::string& root : {content.path(), server.url()}) {
+            SCOPED_TRACE(root + " without " + file);
+            fs::remove(content.pathOf(file));
+            fs::remove(store.pathOf("Kestrin.json"));
+            std::ostringstream output;
+            testing::internal::CaptureStderr();
+            {
+                Driver game(LaunchOptions{{root, store.path()}, {800, 480}, {}}, output);
+                Result<> outcome = game.start();
+                if (outcome)
+                    outcome = game.run(R"(click startButton
+                                          until faultNotice visible true 5
+                                          wait 300
+                                          expect hub isMapScreen false
+                                          expect quit visible true)");
+                EXPECT_TRUE(outcome) << outcome.reason();
+                std::vector<float> heard(4096, 1);
+                Mixer::current().render(heard);
+                EXPECT_EQ(std::ranges::count(heard, 0.f), std::ssize(heard));
+            }
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file));
+            EXPECT_EQ(Value::fromJson(*readFile(store.pathOf("Kestrin.json")))->get("numGamesPlayed"), Value(0));
+            content.write(file, original(file));
+        }
+    }
+}
+
+/// A map that is on its way when the game can no longer go on arrives under the notice, and starts no level there.
+TEST_F(DamagedFilesTest, AMapThatArrivesUnderTheNoticeThatTheGameCannotGoOnStartsNoLevel) {
+    const std::string map = "content/map-0_0.map";
+    LoopbackServer server(content.path());
+    server.holdBack(map, 100);
+    std::ostringstream output;
+    Driver game(LaunchOptions{{server.url(), store.path()}, {800, 480}, {}}, output);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.run("click startButton"));
+    const auto isRequested = [&] {
+        return std::ranges::any_of(server.requests(), [&](const auto& request) { return request.target == '/' + map; });
+    };
+    ASSERT_TRUE(runBesideLoadsUntil(game, isRequested));
+
+    FaultNotice::show("content/screens/pause.xml could not be read.");
+    server.release();
+    game.wait(5);
+    EXPECT_FALSE(ostrel::isMapScreen);
+    EXPECT_EQ(game.fieldOf("map", "numTreesOnFire"), Value(0));
+    EXPECT_TRUE(game.findNode("quit"));
 }
 
 TEST_F(DamagedFilesTest, WithoutTheAnalyticsLibraryTheGameGoesOn) {

@@ -34,6 +34,8 @@ std::shared_ptr<SoundChannel> Mixer::add(std::shared_ptr<Voice> voice, double vo
 }
 
 void Mixer::commit() {
+    if (isHeld_)
+        return;
     std::vector<Change> changes;
     for (const auto& channel : channels_) {
         if (std::exchange(channel->committed_, channel->settings_) != channel->settings_)
@@ -47,6 +49,10 @@ void Mixer::commit() {
 }
 
 void Mixer::render(std::span<float> samples) {
+    if (isHeld_) {
+        std::ranges::fill(samples, 0.f);
+        return;
+    }
     const SampleTime now = clock_->mixed;
     applyChanges(now);
     std::ranges::fill(samples, 0.f);
@@ -57,6 +63,8 @@ void Mixer::render(std::span<float> samples) {
 }
 
 void Mixer::advance(double seconds) {
+    if (isHeld_)
+        return;
     // Nothing has been heard, so a sound that follows another may begin in the past, and completions need no notice.
     applyChanges(0);
     const SampleTime before = toSampleTime(silentSeconds_);
@@ -69,7 +77,11 @@ void Mixer::advance(double seconds) {
 }
 
 bool Mixer::isPlaying() const {
-    return isSounding_ || std::ranges::any_of(channels_, &SoundChannel::isPlaying);
+    return !isHeld_ && (isSounding_ || std::ranges::any_of(channels_, &SoundChannel::isPlaying));
+}
+
+void Mixer::hold() {
+    isHeld_ = true;
 }
 
 void Mixer::applyChanges(SampleTime earliest) {

@@ -50,6 +50,9 @@ public:
     /// Whether any sound is playing or about to.
     bool isPlaying() const;
 
+    /// Falls silent for good: what plays stops being heard, and nothing starts.
+    void hold();
+
 private:
     struct Playback {
         std::shared_ptr<Voice> voice;
@@ -76,6 +79,7 @@ private:
     std::mutex mutex_;
     std::vector<Change> changes_;
     std::atomic<bool> isSounding_ = false;
+    std::atomic<bool> isHeld_ = false;
 
     // The audio thread's side.
     std::vector<Playback> playbacks_;

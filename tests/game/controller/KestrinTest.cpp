@@ -1,6 +1,7 @@
 #include "framework/FaultNotice.hpp"
 #include "game/GameClasses.hpp"
 #include "game/SavedGame.hpp"
+#include "runtime/core/Strings.hpp"
 #include "runtime/display/TreeSearch.hpp"
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -146,6 +147,32 @@ TEST_F(Controller, BringsNumbersOutOfRangeIntoItOnOpeningNamesThemAndKeepsTheFil
     EXPECT_EQ(onDisk().get("globalVolume"), Value(7));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.path()), {}), 2);
     EXPECT_THAT(readNotices(), IsEmpty());
+}
+
+/// A store of an older kind locks its levels with 0 and 1. The window names the first few of the values replaced, how
+/// many there are and where they are all listed; standard error lists them all.
+TEST_F(Controller, NamesALongListOfReplacedValuesByItsLengthAndFirstFewAndReportsItWhole) {
+    std::vector<std::string> worlds;
+    std::vector<std::string> keys;
+    for (int world = 0; world < SavedGame::worldCount; ++world) {
+        std::vector<std::string> levels;
+        for (int level = 0; level < (world == 0 ? 5 : 15); ++level) {
+            levels.push_back(R"({"isLocked":)" + std::to_string(level % 2) + '}');
+            keys.push_back("world" + std::to_string(world) + '[' + std::to_string(level) + "].isLocked");
+        }
+        worlds.push_back("\"world" + std::to_string(world) + "\":[" + join(levels, ",") + ']');
+    }
+    store.write("Kestrin.json", '{' + join(worlds, ",") + '}');
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("which are replaced: " + join(keys, ", ") + '\n'));
+    EXPECT_THAT(readNotices(),
+                ElementsAre(ElementsAre(notUsed,
+                                        file + " held 35 values that the game cannot use, which are replaced: "
+                                               "world0[0].isLocked, world0[1].isLocked, world0[2].isLocked, "
+                                               "world0[3].isLocked, world0[4].isLocked and 30 more, all listed on "
+                                               "standard error.",
+                                        "The file as it was is kept as " + file + ".damaged.")));
 }
 
 /// The player would otherwise meet a game at zero without a word. A file that the player may not read may hold all of

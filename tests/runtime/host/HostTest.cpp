@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace kestrin {
@@ -201,6 +202,32 @@ TEST_F(HostTest, TheLoopMakesWhatACurtainHidesBeforeItSleeps) {
 
     EXPECT_EQ(runtime().run(), 3);
     EXPECT_NEAR(host().now(), 30, 0.04);
+}
+
+/// Under a notice that the game cannot go on, nothing moves or counts, and no key is heard; the notice still hears the
+/// pointer, and follows the window.
+TEST_F(HostTest, AHeldGameStandsStillWhileThePointerAndTheWindowStillArrive) {
+    const auto shape = stage().addNew<Shape>();
+    shape->graphics().beginFill(0xFFFFFF);
+    shape->graphics().drawRect({0, 0, 100, 100});
+    std::map<std::string, int> heard;
+    Timer timer(100);
+    timer.ticked.connect([&] { ++heard["tick"]; });
+    timer.start();
+    stage().enterFrame.connect([&] { ++heard["frame"]; });
+    stage().keyDown().connect([&](KeyEvent&) { ++heard["key"]; });
+    stage().resized.connect([&] { ++heard["resize"]; });
+    stage().on(Mouse::Click).connect([&] { ++heard["click"]; });
+    tweens().to(*shape, 1, {{"x", 600}});
+    tweens().delayedCall(0.5, [&] { ++heard["call"]; });
+
+    runtime().hold();
+    wait(5);
+    key(Key::Space);
+    click({50, 50});
+    resize(640, 360);
+    EXPECT_EQ(shape->x(), 0);
+    EXPECT_EQ(heard, (std::map<std::string, int>{{"click", 1}, {"resize", 1}}));
 }
 
 } // namespace
