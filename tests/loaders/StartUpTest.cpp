@@ -99,6 +99,10 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
         {"relative_path", "false", {}, named + "\"relative_path\" holds false, but must hold a text"},
         {"debug_level", "7", debug, named + "\"debug_level\" holds 7, but must hold a text"},
         {"sounds", R"({"name": "A"})", {}, named + "\"sounds\" holds {\"name\":\"A\"}, but must hold a list of sounds"},
+        {"init_filename", R"("")", {}, named + "\"init_filename\" holds \"\", but must name the root layout"},
+        {"css_filename", R"("  ")", {}, named + "\"css_filename\" holds \"  \", but must name the style sheets"},
+        {"assets_filename", R"("")", debug,
+         named + "\"assets_filename\" holds \"\", but must name the asset libraries"},
     };
     const auto expectStop = [&](const std::string& text, TextMap launchParams, const std::string& reason,
                                 const std::string& traceLine = "") {
@@ -197,12 +201,14 @@ TEST_F(StartUpTest, ASoundEntryWithoutANameAndAnAddressIsNamedAndLeftOut) {
     EXPECT_EQ(ostrel::queueLoader->items()[0].name, "D");
 }
 
-TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanMakeIt) {
+TEST_F(StartUpTest, WithoutARootLayoutTheProgramEndsUnlessTheEditorCanMakeIt) {
     const std::tuple<std::string, TextMap, std::string> cases[] = {
         {"<NUBO-stage>\n  <NUBO-a PARAM-x='1", {}, "stage.xml ends early."},
         {"<NUBO-stage>\n  <NUBO-a/>\n</NUBO-a>", {}, "stage.xml is damaged at line 3, column 9."},
         {"", {}, "stage.xml could not be read."},
         {"", {{"isDebugMode", "true"}}, ""},
+        {"<NUBO-stage PROPERTY-_debugOnly='true'/>", {}, "stage.xml builds nothing outside debug mode."},
+        {"<NUBO-stage PROPERTY-_debugOnly='true'/>", {{"isDebugMode", "true"}}, ""},
     };
     for (const auto& [layout, launchParams, shown] : cases) {
         if (layout.empty())
@@ -212,7 +218,7 @@ TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanM
         launch(launchParams);
         const auto errors = std::exchange(host().shownErrors, {});
         if (shown.empty()) {
-            EXPECT_TRUE(isUp()) << "a missing root layout in debug mode";
+            EXPECT_TRUE(isUp()) << "in debug mode: " << layout;
             EXPECT_FALSE(runtime().exitCode());
             continue;
         }
