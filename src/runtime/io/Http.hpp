@@ -15,7 +15,8 @@ struct TransferOptions {
     Fetcher::Arrival arrival;
 };
 
-// Both block, so they belong on a worker thread. They follow redirects to http and https only.
+// Both block, so they belong on a worker thread. They follow redirects to http and https only, and try a dropped
+// connection once more, which they say on standard error.
 
 Result<std::string> httpGet(const std::string& url, const TransferOptions& options);
 Result<std::size_t> httpSize(const std::string& url, const TransferOptions& options);
