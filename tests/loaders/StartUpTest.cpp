@@ -280,6 +280,28 @@ TEST_F(StartUpTest, FromAWebAddressItsFolderIsTheServerAndItsQueryThePageQuery) 
         EXPECT_THAT(request.target, testing::StartsWith("/game/web/"));
 }
 
+TEST_F(StartUpTest, AServerIsAskedForTheRootLayoutOnceWhetherItComesOrNot) {
+    LoopbackServer server(content.path());
+    for (const bool isMissing : {false, true}) {
+        if (isMissing)
+            server.fail("stage.xml", 404);
+        const std::size_t before = server.requests().size();
+        testing::internal::CaptureStderr();
+        launch({}, server.url());
+        const std::string reported = testing::internal::GetCapturedStderr();
+
+        const auto requests = server.requests();
+        EXPECT_EQ(std::count_if(requests.begin() + before, requests.end(),
+                                [](const auto& request) { return request.target == "/stage.xml"; }),
+                  1);
+        EXPECT_EQ(isUp(), !isMissing);
+        if (!isMissing)
+            continue;
+        EXPECT_THAT(reported, HasSubstr("stage.xml: HTTP status 404 (tried " + server.url("stage.xml") + ")\n"));
+        EXPECT_THAT(host().shownErrors, ElementsAre("The game cannot start.\n\nstage.xml could not be read."));
+    }
+}
+
 TEST_F(StartUpTest, SpeedsFallIntoClassesAndAFailedTestGivesNone) {
     for (const auto& [kbps, name] : {std::pair{149, "s_low"}, {150, "low"}, {400, "med"}, {699, "med"}, {700, "high"}})
         EXPECT_EQ(LoaderOstrel::resolutionFor(kbps), name);
