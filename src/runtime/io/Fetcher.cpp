@@ -107,7 +107,7 @@ void Fetcher::finish(std::uint64_t id, Result<> result) {
     const Request request = std::move(*requests_.extract(id).mapped());
     // The address as its requester gave it, and where it led: a missing folder and a server that is down differ there.
     const std::string tried = request.tried.empty() ? "" : " (tried " + request.tried + ")";
-    request.done(result ? result : Failure{request.address + ": " + result.reason() + tried});
+    request.done(result ? result : Failure{request.address + ": " + result.reason() + tried, result.failure().error});
 }
 
 } // namespace kestrin

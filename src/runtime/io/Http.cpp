@@ -4,6 +4,7 @@
 #include "runtime/core/Report.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <curl/curl.h>
 
 namespace kestrin {
@@ -83,7 +84,7 @@ private:
             if (running == 0)
                 return outcome();
             if (Clock::now() - lastHeard_ > options_.limits.stallTime)
-                return Failure{"the server does not answer"};
+                return Failure{"the server does not answer", ETIMEDOUT};
             curl_multi_poll(multi_.get(), nullptr, 0, pollMilliseconds, nullptr);
         }
         return Failure{"cancelled"};
