@@ -82,6 +82,7 @@ void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> 
         std::make_shared<Request>(Request{std::string(address), std::move(tried), std::move(done), progress});
 
     TransferOptions options{limits_};
+    options.isAskedAgainWhenDropped = true;
     options.arrival = std::move(arrival);
     if (progress) {
         options.progress = [&loop, request](std::size_t loaded, std::size_t total) {

@@ -140,8 +140,8 @@ private:
     bool hasHandedOver_ = false;
 };
 
-/// A dropped connection is tried once more, unless some of what came has been handed on. An answer, such as a 404,
-/// is final, and so is a server that does not answer, which would keep the player waiting twice as long.
+/// An answer, such as a 404, is final, and so is a server that does not answer, which would keep the player waiting
+/// twice as long. Only a dropped connection may be tried again.
 template <class Take>
 auto transferAgainIfDropped(const std::string& url, const TransferOptions& options, bool wantsBody, Take take) {
     for (bool isFirstTry = true;; isFirstTry = false) {
@@ -149,7 +149,7 @@ auto transferAgainIfDropped(const std::string& url, const TransferOptions& optio
         const auto result = transfer.run(url, wantsBody);
         if (result)
             return take(transfer);
-        if (!isFirstTry || !transfer.wasDropped() || transfer.hasHandedOver())
+        if (!isFirstTry || !options.isAskedAgainWhenDropped || !transfer.wasDropped() || transfer.hasHandedOver())
             return decltype(take(transfer))(result.failure());
         report(url + ": " + result.reason() + "; asking once more");
     }
