@@ -44,7 +44,7 @@ struct LoadItem {
 class LoadQueue : public Trackable {
 public:
     /// With `auditSize` the real sizes are asked for before anything is loaded, for a truthful progress. An item whose
-    /// server does not answer that fails without being asked for again.
+    /// server does not answer the question fails then, without a load.
     explicit LoadQueue(std::string name, int maxConnections = 2, bool auditSize = false);
 
     /// The item is named by its address.
