@@ -6,6 +6,7 @@
 #include "ui/core/NUBO.hpp"
 #include "utils/Debugger.hpp"
 #include "utils/Library.hpp"
+#include "utils/PreloadStuff.hpp"
 
 namespace kestrin {
 
@@ -123,6 +124,7 @@ void ostrel::shutDown() {
     sm.removeAllSounds();
     Debugger::shutDown();
     Library::shutDown();
+    PreloadStuff::shutDown();
     for (const auto& entry : statics())
         entry.reset();
     signals.clear();

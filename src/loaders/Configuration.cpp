@@ -18,6 +18,8 @@ struct Key {
     Kind kind;
     /// The value, in JSON, that the configuration which comes with the game gives; none where it leaves the key out.
     const char* shipped = nullptr;
+    /// What the text of a needed key names, for a key that cannot be empty.
+    const char* names = nullptr;
 };
 
 /// The keys that the game reads and can do without. A wrong kind of value would otherwise become part of a path or
@@ -42,7 +44,9 @@ constexpr Key optionalKeys[] = {
 
 /// In the order in which start-up comes to them.
 std::vector<Key> neededKeys() {
-    std::vector<Key> keys{{"css_filename", Kind::Text}, {"assets_filename", Kind::Text}, {"init_filename", Kind::Text}};
+    std::vector<Key> keys{{"css_filename", Kind::Text, nullptr, "the style sheets"},
+                          {"assets_filename", Kind::Text, nullptr, "the asset libraries"},
+                          {"init_filename", Kind::Text, nullptr, "the root layout"}};
     if (ostrel::relative_path.empty())
         keys.push_back({"relative_path", Kind::Text});
     if (ostrel::isDebugMode)
@@ -142,6 +146,10 @@ Result<Value> readConfiguration(std::string_view address, std::string_view text)
             return Failure{std::string(address) + " lacks the key \"" + key.name + '"'};
         if (!isOfKind(*value, key.kind))
             return Failure{wrongKind(address, key, *value)};
+        // Empty, the key would send start-up to the content folder itself, or to no file at all.
+        if (key.names && trim(value->toText()).empty())
+            return Failure{std::string(address) + ": the key \"" + key.name + "\" holds " + shown(*value) +
+                           ", but must name " + key.names};
     }
     replaceWrongOptionalKeys(address, *config);
     leaveOutWrongSounds(address, (*config)["sounds"]);

@@ -9,7 +9,8 @@
 
 namespace kestrin {
 
-/// Fetches one text file and reports once, always later. Destroying the loader drops the report.
+/// Fetches one text file and reports once, always later. Destroying the loader drops the report. A file that the
+/// picture scan has read, or failed to, is reported as it came there, without asking for it again.
 class LoaderXML : public Trackable {
 public:
     /// On failure the text is empty.

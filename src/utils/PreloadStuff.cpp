@@ -15,6 +15,7 @@ std::vector<std::string> PreloadStuff::preloadListPolite;
 int PreloadStuff::loadDepth = 0;
 std::function<void()> PreloadStuff::callBack;
 std::set<std::string> PreloadStuff::scanned_;
+std::map<std::string, Result<std::string>> PreloadStuff::files_;
 
 namespace {
 
@@ -38,23 +39,45 @@ void addOnce(std::vector<std::string>& list, const std::string& listName, const 
 } // namespace
 
 void PreloadStuff::scan(const std::string& rootAddress, std::function<void()> done) {
-    preloadList.clear();
-    preloadListPolite.clear();
-    scanned_.clear();
-    loadDepth = 0;
+    shutDown();
     callBack = std::move(done);
     findAllImages(rootAddress);
     finishIfIdle();
+}
+
+void PreloadStuff::shutDown() {
+    preloadList.clear();
+    preloadListPolite.clear();
+    scanned_.clear();
+    files_.clear();
+    loadDepth = 0;
+    callBack = nullptr;
+}
+
+std::optional<Result<std::string>> PreloadStuff::takeFile(const std::string& address) {
+    auto kept = files_.extract(address);
+    if (kept.empty())
+        return std::nullopt;
+    return std::move(kept.mapped());
 }
 
 void PreloadStuff::findAllImages(const std::string& address) {
     if (address.empty() || !scanned_.insert(address).second)
         return;
     ++loadDepth;
+    struct Scanned {
+        std::string text;
+        Result<std::shared_ptr<XmlElement>> root;
+    };
+    const auto parse = [](std::string text) -> Result<Scanned> {
+        auto root = XmlElement::parse(text);
+        return Scanned{std::move(text), std::move(root)};
+    };
     // A file that is missing or malformed is reported when a loader comes to build it.
-    Fetcher::current().fetchDecoded<std::shared_ptr<XmlElement>>(address, XmlElement::parse, [](const auto& root) {
-        if (root)
-            RecurseXML(**root);
+    Fetcher::current().fetchDecoded<Scanned>(address, parse, [address](Result<Scanned> scanned) {
+        files_.insert_or_assign(address, scanned ? Result<std::string>(std::move(scanned->text)) : scanned.failure());
+        if (scanned && scanned->root)
+            RecurseXML(**scanned->root);
         --loadDepth;
         finishIfIdle();
     });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "runtime/core/Result.hpp"
+
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +27,12 @@ public:
     /// 1 stands for the main queue and 2 for the polite one; 0 when the element has none.
     static double LocatePreloadable(const XmlElement& element);
 
+    /// The text of a file that the scan has read, or why it could not, for the one loader that comes to build it: a
+    /// server is asked for each file once. None when the scan did not read it, or handed it over already.
+    static std::optional<Result<std::string>> takeFile(const std::string& address);
+    /// Forgets the lists and the files that no loader has taken.
+    static void shutDown();
+
     /// Addresses as they are written, each once, in the order found.
     static std::vector<std::string> preloadList;
     static std::vector<std::string> preloadListPolite;
@@ -38,6 +48,7 @@ private:
     static std::function<void()> callBack;
     /// Files may name each other in a circle.
     static std::set<std::string> scanned_;
+    static std::map<std::string, Result<std::string>> files_;
 };
 
 } // namespace kestrin

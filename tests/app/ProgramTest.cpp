@@ -24,6 +24,8 @@ std::pair<int, std::string> runInShell(const std::string& line, const std::strin
 TEST(ProgramTest, TheProgramsSayWhatWentWrongAndExitAccordingly) {
     const TempDir folder;
     folder.write("script", "get hub lang");
+    folder.write("nameless/content/shared/data/config.json", R"({"css_filename": "a.css", "assets_filename": "a.svg",
+        "init_filename": "", "relative_path": "", "sounds": []})");
     const struct {
         std::string command;
         int exitCode;
@@ -40,6 +42,7 @@ TEST(ProgramTest, TheProgramsSayWhatWentWrongAndExitAccordingly) {
         {"kestrin-drive absent", 1, "cannot read"},
         {"kestrin-drive --store '' script", 1, "--store: needs a folder, not the empty text"},
         {"kestrin-drive --content . script", 1, "onXMLError: content/shared/data/config.json"},
+        {"kestrin-drive --content nameless script", 1, "the key \"init_filename\" holds \"\", but must name the root"},
     };
     for (const auto& [command, exitCode, output] : cases) {
         const std::string line = "cd \"$1\"; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; \"$0\"/";

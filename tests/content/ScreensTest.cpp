@@ -418,6 +418,32 @@ TEST_F(ScreensTest, FromASlowServerOneMissingSoundLeavesTheOthersToComeOnceAndBe
         EXPECT_EQ(count, 1) << target;
 }
 
+TEST_F(ScreensTest, FromAServerAMapIsAskedForOnceUnlessTheConnectionDrops) {
+    LoopbackServer server(builtContentRoot());
+    server.fail("content/map-0_1.map", 404);
+    server.hangUp("content/map-0_2.map");
+    const struct {
+        std::string level;
+        bool isPlayed;
+        std::size_t requests;
+        std::string reported;
+    } cases[] = {
+        {"2", true, 2, server.url("content/map-0_2.map") + ": Server returned nothing"},
+        {"1", false, 1, "content/map-0_1.map: HTTP status 404 (tried " + server.url("content/map-0_1.map") + ")"},
+    };
+    start({}, server.url());
+    for (const auto& [level, isPlayed, requests, reported] : cases) {
+        SCOPED_TRACE(level);
+        testing::internal::CaptureStderr();
+        play("level 0 " + level);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(reported));
+        EXPECT_EQ(ostrel::isMapScreen, isPlayed);
+        EXPECT_EQ(
+            std::ranges::count(server.requests(), "/content/map-0_" + level + ".map", &LoopbackServer::Request::target),
+            requests);
+    }
+}
+
 TEST_F(ScreensTest, ALevelThatLoadsWhileThePlayerIsAwayStartsPaused) {
     play(R"(click startButton
             focus off

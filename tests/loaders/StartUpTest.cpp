@@ -99,6 +99,10 @@ TEST_F(StartUpTest, ABadConfigurationEndsTheProgramAndTellsThePlayerWhy) {
         {"relative_path", "false", {}, named + "\"relative_path\" holds false, but must hold a text"},
         {"debug_level", "7", debug, named + "\"debug_level\" holds 7, but must hold a text"},
         {"sounds", R"({"name": "A"})", {}, named + "\"sounds\" holds {\"name\":\"A\"}, but must hold a list of sounds"},
+        {"init_filename", R"("")", {}, named + "\"init_filename\" holds \"\", but must name the root layout"},
+        {"css_filename", R"("  ")", {}, named + "\"css_filename\" holds \"  \", but must name the style sheets"},
+        {"assets_filename", R"("")", debug,
+         named + "\"assets_filename\" holds \"\", but must name the asset libraries"},
     };
     const auto expectStop = [&](const std::string& text, TextMap launchParams, const std::string& reason,
                                 const std::string& traceLine = "") {
@@ -197,12 +201,14 @@ TEST_F(StartUpTest, ASoundEntryWithoutANameAndAnAddressIsNamedAndLeftOut) {
     EXPECT_EQ(ostrel::queueLoader->items()[0].name, "D");
 }
 
-TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanMakeIt) {
+TEST_F(StartUpTest, WithoutARootLayoutTheProgramEndsUnlessTheEditorCanMakeIt) {
     const std::tuple<std::string, TextMap, std::string> cases[] = {
         {"<NUBO-stage>\n  <NUBO-a PARAM-x='1", {}, "stage.xml ends early."},
         {"<NUBO-stage>\n  <NUBO-a/>\n</NUBO-a>", {}, "stage.xml is damaged at line 3, column 9."},
         {"", {}, "stage.xml could not be read."},
         {"", {{"isDebugMode", "true"}}, ""},
+        {"<NUBO-stage PROPERTY-_debugOnly='true'/>", {}, "stage.xml builds nothing outside debug mode."},
+        {"<NUBO-stage PROPERTY-_debugOnly='true'/>", {{"isDebugMode", "true"}}, ""},
     };
     for (const auto& [layout, launchParams, shown] : cases) {
         if (layout.empty())
@@ -212,7 +218,7 @@ TEST_F(StartUpTest, ARootLayoutThatCannotBeReadEndsTheProgramUnlessTheEditorCanM
         launch(launchParams);
         const auto errors = std::exchange(host().shownErrors, {});
         if (shown.empty()) {
-            EXPECT_TRUE(isUp()) << "a missing root layout in debug mode";
+            EXPECT_TRUE(isUp()) << "in debug mode: " << layout;
             EXPECT_FALSE(runtime().exitCode());
             continue;
         }
@@ -272,6 +278,28 @@ TEST_F(StartUpTest, FromAWebAddressItsFolderIsTheServerAndItsQueryThePageQuery) 
     EXPECT_EQ(ostrel::lang, "JP");
     for (const auto& request : server.requests())
         EXPECT_THAT(request.target, testing::StartsWith("/game/web/"));
+}
+
+TEST_F(StartUpTest, AServerIsAskedForTheRootLayoutOnceWhetherItComesOrNot) {
+    LoopbackServer server(content.path());
+    for (const bool isMissing : {false, true}) {
+        if (isMissing)
+            server.fail("stage.xml", 404);
+        const std::size_t before = server.requests().size();
+        testing::internal::CaptureStderr();
+        launch({}, server.url());
+        const std::string reported = testing::internal::GetCapturedStderr();
+
+        const auto requests = server.requests();
+        EXPECT_EQ(std::count_if(requests.begin() + before, requests.end(),
+                                [](const auto& request) { return request.target == "/stage.xml"; }),
+                  1);
+        EXPECT_EQ(isUp(), !isMissing);
+        if (!isMissing)
+            continue;
+        EXPECT_THAT(reported, HasSubstr("stage.xml: HTTP status 404 (tried " + server.url("stage.xml") + ")\n"));
+        EXPECT_THAT(host().shownErrors, ElementsAre("The game cannot start.\n\nstage.xml could not be read."));
+    }
 }
 
 TEST_F(StartUpTest, SpeedsFallIntoClassesAndAFailedTestGivesNone) {

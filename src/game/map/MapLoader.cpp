@@ -20,6 +20,13 @@ std::string triedFor(const std::string& address) {
     return source && source->toText() != address ? " (tried " + source->toText() + ")" : "";
 }
 
+bool leadToOneFile(const std::string& first, const std::string& second) {
+    const Address& root = Fetcher::current().root();
+    const auto one = root.resolve(first);
+    const auto other = root.resolve(second);
+    return one && other && one->toText() == other->toText();
+}
+
 } // namespace
 
 void MapLoader::loadMapData(const MapDetails& level) {
@@ -28,7 +35,13 @@ void MapLoader::loadMapData(const MapDetails& level) {
     Debugger::debug("*", "> levelDetails._levelID: ", level._levelID);
     wanted_ = std::make_shared<const std::string>("content/map-" + formatNumber(level._worldID) + '_' +
                                                   formatNumber(level._levelID) + ".map");
-    request(ostrel::isAndroid ? "../../" : "", false);
+    // ".." stops at the content root, so both names usually lead to the same file, which is then asked for once, by
+    // the name that the player is told.
+    const std::string prefix = ostrel::isAndroid ? "../../" : "";
+    if (leadToOneFile(prefix + *wanted_, *wanted_))
+        request("", true);
+    else
+        request(prefix, false);
 }
 
 void MapLoader::request(const std::string& prefix, bool isLastTry) {

@@ -82,6 +82,7 @@ void Fetcher::start(std::string_view address, Job job, Callback<std::monostate> 
         std::make_shared<Request>(Request{std::string(address), std::move(tried), std::move(done), progress});
 
     TransferOptions options{limits_};
+    options.isAskedAgainWhenDropped = true;
     options.arrival = std::move(arrival);
     if (progress) {
         options.progress = [&loop, request](std::size_t loaded, std::size_t total) {
@@ -107,7 +108,7 @@ void Fetcher::finish(std::uint64_t id, Result<> result) {
     const Request request = std::move(*requests_.extract(id).mapped());
     // The address as its requester gave it, and where it led: a missing folder and a server that is down differ there.
     const std::string tried = request.tried.empty() ? "" : " (tried " + request.tried + ")";
-    request.done(result ? result : Failure{request.address + ": " + result.reason() + tried});
+    request.done(result ? result : Failure{request.address + ": " + result.reason() + tried, result.failure().error});
 }
 
 } // namespace kestrin

@@ -24,7 +24,8 @@ struct FetchLimits {
 /// Reads content in the background, from the content root or from any web server.
 ///
 /// Every request reports exactly once and always later, from the event loop; a failure names the address, the reason
-/// and, where the address led elsewhere, the path or URL that was tried. Callbacks are run and destroyed on the game's
+/// and, where the address led elsewhere, the path or URL that was tried. A server is asked once, or twice when the
+/// connection drops before the answer is whole. Callbacks are run and destroyed on the game's
 /// thread only: wrap them in `whileAlive`. Make the Fetcher after the EventLoop, so that it goes first; requests that
 /// are outstanding then are dropped.
 class Fetcher : public Service<Fetcher> {

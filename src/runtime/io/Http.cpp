@@ -1,8 +1,10 @@
 #include "runtime/io/Http.hpp"
 
 #include "runtime/core/Handle.hpp"
+#include "runtime/core/Report.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <curl/curl.h>
 
 namespace kestrin {
@@ -36,6 +38,14 @@ public:
     }
 
     std::string takeBody() { return std::move(body_); }
+
+    /// The connection broke before the answer was whole, as a server that restarts or a proxy that gives up leaves it.
+    bool wasDropped() const {
+        return code_ == CURLE_GOT_NOTHING || code_ == CURLE_RECV_ERROR || code_ == CURLE_SEND_ERROR ||
+               code_ == CURLE_PARTIAL_FILE;
+    }
+    /// Some of the content has gone to whoever sees it arrive.
+    bool hasHandedOver() const { return hasHandedOver_; }
 
     /// Negative when the server did not say.
     curl_off_t announcedSize() const {
@@ -74,19 +84,20 @@ private:
             if (running == 0)
                 return outcome();
             if (Clock::now() - lastHeard_ > options_.limits.stallTime)
-                return Failure{"the server does not answer"};
+                return Failure{"the server does not answer", ETIMEDOUT};
             curl_multi_poll(multi_.get(), nullptr, 0, pollMilliseconds, nullptr);
         }
         return Failure{"cancelled"};
     }
 
-    Result<> outcome() const {
+    Result<> outcome() {
         if (isTooLarge_)
             return Failure{"too large"};
         int remaining = 0;
         const auto* message = curl_multi_info_read(multi_.get(), &remaining);
-        if (const auto code = message ? message->data.result : CURLE_GOT_NOTHING; code != CURLE_OK)
-            return Failure{curl_easy_strerror(code)};
+        code_ = message ? message->data.result : CURLE_GOT_NOTHING;
+        if (code_ != CURLE_OK)
+            return Failure{curl_easy_strerror(code_)};
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         return status / 100 == 2 ? Result<>() : Failure{"HTTP status " + std::to_string(status)};
@@ -110,8 +121,10 @@ private:
         body_ += bytes;
         lastHeard_ = Clock::now();
         // Before the progress, so that whoever hears of it finds the bytes there. An error page is no content.
-        if (options_.arrival && isSuccess())
+        if (options_.arrival && isSuccess()) {
             options_.arrival(body_);
+            hasHandedOver_ = true;
+        }
         if (options_.progress)
             options_.progress(body_.size(), total);
         return true;
@@ -122,25 +135,39 @@ private:
     Handle<CURL, curl_easy_cleanup> easy_;
     std::string body_;
     Clock::time_point lastHeard_ = Clock::now();
+    CURLcode code_ = CURLE_OK;
     bool isTooLarge_ = false;
+    bool hasHandedOver_ = false;
 };
+
+/// An answer, such as a 404, is final, and so is a server that does not answer, which would keep the player waiting
+/// twice as long. Only a dropped connection may be tried again.
+template <class Take>
+auto transferAgainIfDropped(const std::string& url, const TransferOptions& options, bool wantsBody, Take take) {
+    for (bool isFirstTry = true;; isFirstTry = false) {
+        Transfer transfer(options);
+        const auto result = transfer.run(url, wantsBody);
+        if (result)
+            return take(transfer);
+        if (!isFirstTry || !options.isAskedAgainWhenDropped || !transfer.wasDropped() || transfer.hasHandedOver())
+            return decltype(take(transfer))(result.failure());
+        report(url + ": " + result.reason() + "; asking once more");
+    }
+}
 
 } // namespace
 
 Result<std::string> httpGet(const std::string& url, const TransferOptions& options) {
-    Transfer transfer(options);
-    if (const auto result = transfer.run(url, true); !result)
-        return result.failure();
-    return transfer.takeBody();
+    return transferAgainIfDropped(url, options, true,
+                                  [](Transfer& transfer) { return Result<std::string>(transfer.takeBody()); });
 }
 
 Result<std::size_t> httpSize(const std::string& url, const TransferOptions& options) {
-    Transfer transfer(options);
-    if (const auto result = transfer.run(url, false); !result)
-        return result.failure();
-    if (transfer.announcedSize() < 0)
-        return Failure{"the server does not tell the size"};
-    return static_cast<std::size_t>(transfer.announcedSize());
+    return transferAgainIfDropped(url, options, false, [](const Transfer& transfer) -> Result<std::size_t> {
+        if (transfer.announcedSize() < 0)
+            return Failure{"the server does not tell the size"};
+        return static_cast<std::size_t>(transfer.announcedSize());
+    });
 }
 
 } // namespace kestrin

@@ -13,6 +13,9 @@ struct TransferOptions {
     /// Called on the transferring thread.
     Fetcher::Progress progress;
     Fetcher::Arrival arrival;
+    /// Tries a connection that breaks before its answer is whole once more, unless some of the content has gone to
+    /// `arrival`, and says so on standard error.
+    bool isAskedAgainWhenDropped = false;
 };
 
 // Both block, so they belong on a worker thread. They follow redirects to http and https only.

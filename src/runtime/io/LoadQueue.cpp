@@ -5,6 +5,7 @@
 #include "runtime/media/Sound.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kestrin {
 
@@ -63,11 +64,13 @@ std::shared_ptr<Sound> LoadQueue::sound(std::string_view nameOrAddress) const {
 
 void LoadQueue::advance() {
     while (connections_ < maxConnections_ && nextToLoad_ < items_.size()) {
-        ++connections_;
-        if (auditSize_ && nextToAudit_ < items_.size())
+        if (auditSize_ && nextToAudit_ < items_.size()) {
+            ++connections_;
             auditNext();
-        else
-            start(items_[nextToLoad_++]);
+        } else if (LoadItem& item = items_[nextToLoad_++]; item.status == LoadStatus::Ready) {
+            ++connections_;
+            start(item);
+        }
     }
     if (connections_ == 0) {
         status_ = LoadStatus::Completed;
@@ -79,8 +82,15 @@ void LoadQueue::advance() {
 void LoadQueue::auditNext() {
     auto& item = items_[nextToAudit_++];
     Fetcher::current().fetchSize(item.address, whileAlive([this, &item](const Result<std::size_t>& size) {
-                                     // A failure is left for the load itself to find and report.
-                                     if (size && item.status == LoadStatus::Ready)
+                                     const bool isWaiting = item.status == LoadStatus::Ready;
+                                     // A server that does not answer would keep the player waiting as long again
+                                     // for the load. Any other failure is left for the load to find and report.
+                                     if (isWaiting && !size && size.failure().error == ETIMEDOUT) {
+                                         item.status = LoadStatus::Failed;
+                                         item.error = size.reason();
+                                         return finish(item);
+                                     }
+                                     if (isWaiting && size)
                                          item.totalBytes = *size;
                                      --connections_;
                                      advance();

@@ -43,7 +43,8 @@ struct LoadItem {
 /// Its signals come from the event loop only, and a handler may destroy the queue.
 class LoadQueue : public Trackable {
 public:
-    /// With `auditSize` the real sizes are asked for before anything is loaded, for a truthful progress.
+    /// With `auditSize` the real sizes are asked for before anything is loaded, for a truthful progress. An item whose
+    /// server does not answer the question fails then, without a load.
     explicit LoadQueue(std::string name, int maxConnections = 2, bool auditSize = false);
 
     /// The item is named by its address.

@@ -63,6 +63,9 @@ void NUBO_LOADER::startBuild(bool success, const std::string& data) {
     // A command sent during the build may have replaced this child already.
     if (auto child = ostrel::buildNubo(xml_loaded, this))
         setSlot(0, std::move(child));
+    // A root layout marked for debug mode would leave an empty window, which nothing ever fills.
+    if (!slot(0) && !isDisposed() && this == ostrel::rootNubo.get() && !ostrel::isDebugMode)
+        LoaderOstrel::stop(_urlPath + " builds nothing outside debug mode.");
 }
 
 std::shared_ptr<XmlElement> NUBO_LOADER::readDocument(bool success, const std::string& data) const {

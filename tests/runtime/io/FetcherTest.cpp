@@ -81,6 +81,49 @@ TEST_F(FetcherTest, ReportsAServerThatMisbehaves) {
     EXPECT_THAT(fetch("silent"), HasSubstr("does not answer"));
 }
 
+TEST_F(FetcherTest, AsksAServerOnceAndADroppedConnectionOnceMore) {
+    folder.write("again", "content");
+    server.hangUp("again");
+    server.hangUp("gone", 2);
+    server.replyWith("cut", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+    server.fail("missing", 404);
+    server.stall("silent");
+    const struct {
+        std::string path;
+        /// Whoever plays a sound as it arrives has had the first bytes, and cannot take them again.
+        bool isWatched;
+        std::string outcome;
+        std::size_t requests;
+    } cases[] = {
+        {"again", false, "content", 2},
+        {"gone", false, "failed: gone: Server returned nothing", 2},
+        {"cut", false, "failed: cut: ", 2},
+        {"cut", true, "failed: cut: ", 1},
+        {"missing", false, "failed: missing: HTTP status 404", 1},
+        {"silent", false, "failed: silent: the server does not answer", 1},
+    };
+    Fetcher fetcher(server.url(), {.stallTime = std::chrono::milliseconds(200)});
+    for (const auto& [path, isWatched, outcome, requests] : cases) {
+        SCOPED_TRACE(path);
+        const std::size_t before = server.requests().size();
+        testing::internal::CaptureStderr();
+        std::string fetched;
+        fetcher.fetchDecoded<std::string>(
+            path, [](std::string bytes) { return bytes; },
+            [&](const Result<std::string>& result) { fetched = result ? *result : "failed: " + result.reason(); }, {},
+            isWatched ? Fetcher::Arrival([](std::string_view) {}) : Fetcher::Arrival());
+        loop.runUntilIdle();
+        const std::string reported = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(fetched, StartsWith(outcome));
+        EXPECT_EQ(server.requests().size() - before, requests);
+        if (requests == 2)
+            EXPECT_THAT(reported, testing::MatchesRegex(server.url(path) + ": .+; asking once more\n"));
+        else
+            EXPECT_EQ(reported, "");
+    }
+}
+
 TEST_F(FetcherTest, DropsOutstandingRequestsWhenItGoes) {
     server.stall("silent");
     auto captured = std::make_shared<int>();

@@ -59,6 +59,24 @@ TEST_F(LoadQueueTest, WeighsProgressByEstimatesOrByAuditedSizes) {
     }
 }
 
+TEST_F(LoadQueueTest, AServerThatDoesNotAnswerTheAuditIsNotAskedAgain) {
+    folder.write("small", "x");
+    server.stall("silent");
+    const Fetcher impatient(server.url(), {.stallTime = std::chrono::milliseconds(100)});
+    LoadQueue queue("main", 2, true);
+    queue.appendText("silent");
+    queue.appendText("small");
+    std::vector<std::string> failures;
+    queue.failed.connect([&](const LoadItem& item) { failures.push_back(item.error); });
+    queue.load();
+    loop.runUntilIdle();
+
+    EXPECT_THAT(failures, ElementsAre(testing::StartsWith("silent: the server does not answer")));
+    EXPECT_EQ(queue.status(), LoadStatus::Completed);
+    EXPECT_EQ(queue.find("small")->text, "x");
+    EXPECT_EQ(std::ranges::count(server.requests(), "/silent", &LoopbackServer::Request::target), 1);
+}
+
 TEST_F(LoadQueueTest, KeepsToItsConnectionLimit) {
     LoadQueue queue("main", 2);
     for (const auto* address : {"a", "b", "c"})

@@ -70,6 +70,11 @@ void LoopbackServer::replyWith(const std::string& path, std::string bytes) {
     cannedReplies_['/' + path] = std::move(bytes);
 }
 
+void LoopbackServer::hangUp(const std::string& path, int times) {
+    const std::lock_guard lock(mutex_);
+    hangUps_['/' + path] = times;
+}
+
 void LoopbackServer::holdBack(const std::string& path, std::size_t sentAtOnce) {
     const std::lock_guard lock(mutex_);
     heldBack_['/' + path] = sentAtOnce;
@@ -108,14 +113,15 @@ void LoopbackServer::serve(const std::stop_token& stop) {
             continue;
         const Request request{pieceOf(text, " ", 0), pieceOf(text, " ", 1)};
         const auto reply = replyTo(request);
-        const auto sentAtOnce = reply.size() - heldBackPartOf(request.target, reply);
-        if (reply.empty())
+        if (!reply) {
             stalled.push_back(std::move(client));
-        else
-            send(client.get(), reply.data(), sentAtOnce, MSG_NOSIGNAL);
-        if (sentAtOnce < reply.size()) {
+            continue;
+        }
+        const auto sentAtOnce = reply->size() - heldBackPartOf(request.target, *reply);
+        send(client.get(), reply->data(), sentAtOnce, MSG_NOSIGNAL);
+        if (sentAtOnce < reply->size()) {
             const std::lock_guard lock(mutex_);
-            held_.emplace_back(std::move(client), reply.substr(sentAtOnce));
+            held_.emplace_back(std::move(client), reply->substr(sentAtOnce));
         }
     }
 }
@@ -130,13 +136,18 @@ std::size_t LoopbackServer::heldBackPartOf(const std::string& target, const std:
     return reply.size() - sentAtOnce;
 }
 
-std::string LoopbackServer::replyTo(const Request& request) {
+std::optional<std::string> LoopbackServer::replyTo(const Request& request) {
     const std::lock_guard lock(mutex_);
     requests_.push_back(request);
     requestCame_.notify_all();
 
-    if (const auto canned = cannedReplies_.find(pieceOf(request.target, "?", 0)); canned != cannedReplies_.end())
-        return canned->second;
+    const std::string path = pieceOf(request.target, "?", 0);
+    if (const auto hangUp = hangUps_.find(path); hangUp != hangUps_.end() && hangUp->second > 0) {
+        --hangUp->second;
+        return "";
+    }
+    if (const auto canned = cannedReplies_.find(path); canned != cannedReplies_.end())
+        return canned->second.empty() ? std::nullopt : std::optional(canned->second);
     if (folder_.empty())
         return header(200, 0);
     const auto file = Address::ofRoot(folder_).resolve(request.target);

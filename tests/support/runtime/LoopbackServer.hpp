@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,6 +36,8 @@ public:
     void redirect(const std::string& path, const std::string& location);
     /// Sends these bytes, whatever they are, and hangs up.
     void replyWith(const std::string& path, std::string bytes);
+    /// Hangs up on that many requests for the path without a word, and then answers as before.
+    void hangUp(const std::string& path, int times = 1);
     /// Answers requests for the path with its header and first bytes, and holds the rest back until `release`.
     void holdBack(const std::string& path, std::size_t sentAtOnce);
     /// Sends what was held back and hangs up; with `drop`, only hangs up.
@@ -46,8 +49,8 @@ public:
 
 private:
     void serve(const std::stop_token& stop);
-    /// Empty for a path that stalls.
-    std::string replyTo(const Request& request);
+    /// None for a path that stalls.
+    std::optional<std::string> replyTo(const Request& request);
     /// How much of the reply waits for `release`.
     std::size_t heldBackPartOf(const std::string& target, const std::string& reply) const;
 
@@ -58,6 +61,7 @@ private:
     mutable std::condition_variable requestCame_;
     std::map<std::string, std::string> cannedReplies_;
     std::map<std::string, std::size_t> heldBack_;
+    std::map<std::string, int> hangUps_;
     /// The connections that wait for the rest of their answer.
     std::vector<std::pair<FileDescriptor, std::string>> held_;
     std::vector<Request> requests_;
