@@ -15,6 +15,7 @@
 #include "support/Harness.hpp"
 #include "support/Sandbox.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -176,6 +177,13 @@ std::string fileOf(std::string_view input) {
     return deflateBytes(grid ? withPicture(input, *grid) : std::string(input));
 }
 
+/// A damaged map's texts may hold line breaks, and what became of an input takes one line.
+std::string oneLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](char byte) { return byte == '\n' || byte == '\r'; }, ' ');
+    return text;
+}
+
 /// Plays the file for a moment in the one map room, as the game would, and says what came of it.
 std::string play(const std::string& file) {
     // One map room plays them all, as in the game; loading its art anew would take far longer than a map does.
@@ -189,7 +197,7 @@ std::string play(const std::string& file) {
     if (auto* notice = findDownwards<FaultNotice>(sandbox.stage(), anyObject)) {
         if (notice->heading() != MapRoom::unplayableHeading || notice->lines().empty())
             throw std::logic_error("the notice says \"" + notice->heading() + "\"");
-        const std::string line = notice->lines().back();
+        const std::string line = oneLine(notice->lines().back());
         sandbox.screenshot();
         // As a player leaves it. Left there, it would gather the lines of the inputs that follow.
         sandbox.click(

@@ -83,6 +83,9 @@ TEST(MapHarnessTest, PlaysMapFilesAndTheirCborAndEndsDamagedOnesAtTheNotice) {
         {cborOf({{"terrain", terrain(2, 2)}, {"baImg", json::binary(std::vector<std::uint8_t>(399))}}),
          damaged + "its picture is missing or too short."},
         {cborOf({{"terrain", {terrain(1, 2)[0], terrain(1, 3)[0]}}}), damaged + "its columns differ in length."},
+        // What became of an input takes one line, whatever its texts hold.
+        {cborOf({{"terrain", {{{{"type", "Lava\nflow"}}}}}}),
+         damaged + "the cell in column 0, row 0 has the unknown type \"Lava flow\"."},
         {cborOf({{"terrain", terrain(2, 2)}, {"baImg", json::binary(std::vector<std::uint8_t>(400))}}), "played 2 x 2"},
     };
     const TempDir folder;
@@ -97,7 +100,7 @@ TEST(MapHarnessTest, PlaysMapFilesAndTheirCborAndEndsDamagedOnesAtTheNotice) {
     EXPECT_THAT(run.lines, testing::ElementsAreArray(lines));
     // Each damaged map was told to the player, as the game tells it.
     const std::regex notPlayed("the level is not played, and the player is offered the way back");
-    EXPECT_EQ(std::distance(std::sregex_iterator(run.errors.begin(), run.errors.end(), notPlayed), {}), 4)
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.errors.begin(), run.errors.end(), notPlayed), {}), 5)
         << run.errors;
 }
 
