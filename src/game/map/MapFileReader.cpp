@@ -1,5 +1,6 @@
 #include "game/map/MapFile.hpp"
 #include "runtime/core/Number.hpp"
+#include "runtime/core/Strings.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Compression.hpp"
 #include "runtime/render/Pixels.hpp"
@@ -182,7 +183,8 @@ private:
         return "the cell in column " + std::to_string(columns_ - 1) + ", row " + std::to_string(rowsOfColumn_ - 1);
     }
 
-    static std::string quoted(const std::string& text) { return '"' + text.substr(0, 40) + '"'; }
+    /// The notice paints the text: whole characters only, and nothing that is not UTF-8.
+    static std::string quoted(const std::string& text) { return '"' + firstCharacters(toValidUtf8(text), 40) + '"'; }
     bool descend() { return ++depth_ <= maxDepth || fail("it is nested too deeply"); }
 
     /// Accepts any value, except where a column or a cell belongs.

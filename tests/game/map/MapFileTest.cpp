@@ -79,6 +79,8 @@ TEST(MapFileTest, SaysWhatIsWrongAndWhere) {
         {fileOf("[[7]]", 1), "columns of cells"},
         {fileOf("[{}]", 1), "columns of cells"},
         {fileOf(R"([[{}, {"type": "Lava"}]])", 2), "the cell in column 0, row 1 has the unknown type \"Lava\""},
+        {oneCell({{"type", std::string(39, 'a') + "\u00e9\u00e9"}}), "type \"" + std::string(39, 'a') + "\u00e9\""},
+        {oneCell({{"type", "Gras\xff"}}), "type \"Gras\ufffd\""},
         {fileOf(R"([[{}], [{"startOnFire": "yes"}]])", 2),
          "the cell in column 1, row 0 has \"yes\" for startOnFire, which takes true or false"},
         {fileOf(R"([[{"startOnFire": 1}]])", 1), "has 1 for startOnFire, which takes true or false"},
