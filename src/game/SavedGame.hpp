@@ -47,7 +47,8 @@ public:
     /// Back to the state of a first start, in memory only.
     void reset();
     /// A failure is reported on standard error, and gives its reason in the player's words. What was not written
-    /// stays in memory, for the next write.
+    /// stays in memory, for the next write. Another game on the same store loses nothing by it: what that one wrote
+    /// meanwhile is merged in first, by the meaning of each key.
     Result<> write();
 
     /// What the player should hear of the file that this view opened: why it would not do, what the game did instead,
