@@ -2,7 +2,9 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/core/Number.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/io/Files.hpp"
 #include "runtime/io/LocalStore.hpp"
 
 #include <algorithm>
@@ -348,6 +350,42 @@ void SavedGame::reset() {
 
 Result<> SavedGame::write() {
     return store_.flush();
+}
+
+std::vector<std::string> SavedGame::unsaved() const {
+    const Value& stored = store_.stored();
+    const Value::Map first = firstValues();
+    const Value fresh = toRecord({});
+    std::vector<std::string> unsaved;
+    for (const auto& [key, value] : store_.data().map()) {
+        const Value* old = stored.find(key);
+        if (worldOfKey(key) < 0) {
+            const auto firstValue = std::ranges::find(first, key, &Value::Map::value_type::first);
+            if (old ? *old != value : firstValue == first.end() || firstValue->second != value)
+                unsaved.push_back(key + ' ' + value.toJson());
+            continue;
+        }
+        const auto& oldLevels = old ? old->list() : Value::List();
+        for (std::size_t level = 0; level < value.list().size(); ++level) {
+            const Value& was = level < oldLevels.size() ? oldLevels[level] : fresh;
+            for (const auto& [field, held] : value.list()[level].map()) {
+                if (was.get(field) != held)
+                    unsaved.push_back(nameOfLevel(key, level) + '.' + field + ' ' + held.toJson());
+            }
+        }
+    }
+    return unsaved;
+}
+
+void SavedGame::writeKept() {
+    if (!ostrel::savedGameInfo || !ostrel::savedGameInfo->hasUnsaved())
+        return;
+    SavedGame saved;
+    if (saved.write())
+        return;
+    if (const auto lost = saved.unsaved(); !lost.empty())
+        report("Not saved, and lost as the game ends: " + join(lost, ", ") + ". It was to go to " +
+               followLinks(saved.store_.path()) + ".");
 }
 
 double SavedGame::now() {

@@ -208,5 +208,44 @@ TEST(TwoGamesTest, GamesThatSaveAtOnceCountEveryStart) {
     EXPECT_EQ(std::distance(fs::directory_iterator(work.pathOf("store")), {}), 1);
 }
 
+/// A win that a failed save kept is written as the game ends: at the end of its script, or on a signal, which ends
+/// even a long wait. Where that save fails too, standard error says what is lost and where it was to go.
+TEST(EndingTest, WhatAFailedSaveKeptIsSavedAsTheGameEnds) {
+    const auto script = readFile(KESTRIN_SOURCE_DIR "/tests/playthroughs/0_2.drive");
+    ASSERT_TRUE(script) << script.reason();
+    const struct {
+        std::string signal;
+        bool isMended;
+        std::string exitCode;
+    } endings[] = {
+        {"", true, "0"}, {"TERM", true, "143"}, {"INT", true, "130"}, {"HUP", true, "129"}, {"TERM", false, "143"},
+    };
+    for (const auto& [signal, isMended, exitCode] : endings) {
+        const TempDir work;
+        fs::create_directory(work.pathOf("store"));
+        const std::string steps = std::string(playInBackground) + R"(
+            start A; play A ""
+            mkdir "$work/store/Kestrin.json.unfinished"
+            play A "$2"
+            if [ "$3" = true ]; then rmdir "$work/store/Kestrin.json.unfinished"; fi
+            if [ -n "$4" ]; then printf 'wait 3600\n' >&"$script_A"; sleep 0.2; fi
+            end A "$4")";
+        const std::string context = signal + (isMended ? " mended" : " not mended");
+        EXPECT_EQ(runScript(steps.c_str(), {work.path(), *script, isMended ? "true" : "false", signal}),
+                  "A " + exitCode + "\n")
+            << context;
+        const Value level = storeIn(work).get("world0").list().at(2);
+        EXPECT_EQ(level.get("starCount").toJson(), isMended ? "3" : "0") << context;
+        const std::string errors = work.read("A.err");
+        if (isMended) {
+            EXPECT_THAT(errors, Not(HasSubstr("lost"))) << context;
+        } else {
+            EXPECT_THAT(errors, HasSubstr("Not saved, and lost as the game ends: "));
+            EXPECT_THAT(errors, HasSubstr("world0[2].starCount 3"));
+            EXPECT_THAT(errors, HasSubstr("It was to go to " + work.pathOf("store/Kestrin.json") + ".\n"));
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrin

@@ -195,7 +195,8 @@ TEST_F(Controller, TellsOfASavedGameThatItCannotUseAndLeavesOneThatItMayNotRead)
 /// A notice at a level's start would hide a map whose fire is about to spread; the level's end writes again.
 TEST_F(Controller, TellsOfAFailedSaveOnceForEachReasonAndAfterEveryWinAndSavesItWithTheNextSaveThatWorks) {
     start();
-    const std::string kept = " What you do is kept while the game runs, and saved once saving works again.";
+    const std::string kept = " What you do is kept while the game runs, and saved by the next save that works; the "
+                             "game tries once more as it ends.";
     {
         const WithoutPermissions readOnly(store.path(), std::filesystem::perms::owner_write);
         send("game:LEVEL_STARTED");
