@@ -26,16 +26,22 @@ bool isTaken(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+/// What the text holds.
+Result<Value> decodeStore(const std::string& text) {
+    auto data = Value::fromJson(text);
+    if (data && !data->isMap())
+        return Failure{"not a JSON object"};
+    return data;
+}
+
 /// The file's text and what it holds.
 Result<std::pair<std::string, Value>> readStore(const std::string& path) {
     auto text = readFile(path, maxFileBytes);
     if (!text)
         return text.failure();
-    auto data = Value::fromJson(*text);
+    auto data = decodeStore(*text);
     if (!data)
         return data.failure();
-    if (!data->isMap())
-        return Failure{"not a JSON object"};
     return std::pair(std::move(*text), std::move(*data));
 }
 
@@ -76,13 +82,14 @@ constexpr auto longestWait = std::chrono::seconds(2);
 class StoreLock {
 public:
     explicit StoreLock(std::string path) : path_(std::move(path)) {
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
         const auto giveUpTime = std::chrono::steady_clock::now() + longestWait;
         while (!held_ && reason_.empty()) {
             FileDescriptor file(open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+            const int error = errno;
+            if (!file && error == ENOENT && makeFolder())
+                continue;
             if (!file) {
-                reason_ = std::generic_category().message(errno);
+                reason_ = std::generic_category().message(error);
             } else if (flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
                 if (isStillNamed(file))
                     held_.emplace(std::move(file));
@@ -107,6 +114,12 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
+    /// The store's first flush makes its folder.
+    bool makeFolder() const {
+        std::error_code error;
+        return std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
+    }
+
     bool isStillNamed(const FileDescriptor& file) const {
         struct stat held {};
         struct stat named {};
@@ -176,21 +189,22 @@ Result<> LocalStore::flush() {
 }
 
 void LocalStore::takeIn(const std::string& file) {
-    auto now = readStore(file);
-    if (!now) {
+    auto text = readFile(file, maxFileBytes);
+    // Most often nobody else has written since.
+    if (text && *text == storedText_)
+        return;
+    auto theirs = text ? decodeStore(*text) : Result<Value>(text.failure());
+    if (!theirs) {
         // A file that has gone leaves nothing to take in, and one that the game may not read is written over, as it
         // was before anyone read files at a flush.
-        if (now.failure().error != ENOENT && !isForbidden(now.failure().error))
-            keepFileAside("cannot be read: " + now.reason());
+        if (theirs.failure().error != ENOENT && !isForbidden(theirs.failure().error))
+            keepFileAside("cannot be read: " + theirs.reason());
         return;
     }
-    auto& [text, theirs] = *now;
-    if (text == storedText_)
-        return;
     if (merge_)
-        merge_(data_, stored_, theirs);
-    stored_ = std::move(theirs);
-    storedText_ = std::move(text);
+        merge_(data_, stored_, *theirs);
+    stored_ = std::move(*theirs);
+    storedText_ = std::move(*text);
 }
 
 bool LocalStore::setFileAside() {
