@@ -18,6 +18,8 @@ namespace kestrin {
 namespace {
 
 struct LocalStoreTest : testing::Test {
+    void checkTheLockAndTheMerge(bool isLink);
+
     TempDir folder;
     StoreFolder stores{folder.pathOf("new/stores")};
 };
@@ -153,10 +155,24 @@ TEST_F(LocalStoreTest, AFailedFlushSaysWhatStoodInTheWay) {
 }
 
 /// Another program on the store writes while this one waits for the lock; what it wrote is merged in, not lost. The
-/// merge is told what this store last saw of the file, and the lock leaves nothing behind.
+/// merge is told what this store last saw of the file, and the lock leaves nothing behind. Through a link, the lock
+/// lies beside the file that the link leads to, where a program that names the file itself finds it too.
 TEST_F(LocalStoreTest, AFlushWaitsForTheLockAndMergesWhatTheFileHoldsByThen) {
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink ? "through a link" : "in the store's folder");
+        checkTheLockAndTheMerge(isLink);
+    }
+}
+
+void LocalStoreTest::checkTheLockAndTheMerge(bool isLink) {
     namespace fs = std::filesystem;
-    folder.write("new/stores/Game.json", R"({"count": 1})");
+    fs::remove_all(folder.pathOf("new"));
+    fs::remove_all(folder.pathOf("synced"));
+    const std::string file = folder.write(isLink ? "synced/Game.json" : "new/stores/Game.json", R"({"count": 1})");
+    if (isLink) {
+        fs::create_directories(stores.path());
+        fs::create_symlink("../../synced/Game.json", stores.path() + "/Game.json");
+    }
     std::vector<std::pair<Value, Value>> merged;
     LocalStore store("Game", [&](Value& mine, const Value& stored, const Value& theirs) {
         merged.emplace_back(stored, theirs);
@@ -164,7 +180,7 @@ TEST_F(LocalStoreTest, AFlushWaitsForTheLockAndMergesWhatTheFileHoldsByThen) {
     });
     store.data()["count"] = 2;
 
-    const std::string lockPath = stores.path() + "/Game.json.lock";
+    const std::string lockPath = file + ".lock";
     const FileDescriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT, 0666));
     ASSERT_EQ(flock(lock.get(), LOCK_EX), 0);
     std::atomic<bool> isFlushed = false;
@@ -174,7 +190,7 @@ TEST_F(LocalStoreTest, AFlushWaitsForTheLockAndMergesWhatTheFileHoldsByThen) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(isFlushed) << "the flush did not wait for the lock";
-    ASSERT_TRUE(writeFileAtomically(stores.path() + "/Game.json", R"({"count": 5})"));
+    ASSERT_TRUE(writeFileAtomically(file, R"({"count": 5})"));
     unlink(lockPath.c_str());
     flock(lock.get(), LOCK_UN);
     flushing.join();
@@ -188,6 +204,7 @@ TEST_F(LocalStoreTest, AFlushWaitsForTheLockAndMergesWhatTheFileHoldsByThen) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(merged.size(), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(stores.path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()), {}), 1);
 }
 
 /// Where no lock can be had, the store saves as it would alone, and says so once.
