@@ -195,8 +195,8 @@ void LocalStore::takeIn(const std::string& file) {
         return;
     auto theirs = text ? decodeStore(*text) : Result<Value>(text.failure());
     if (!theirs) {
-        // A file that has gone leaves nothing to take in, and one that the game may not read is written over, as it
-        // was before anyone read files at a flush.
+        // A file that has gone leaves nothing to take in. One that the game may no longer read is replaced all the
+        // same: the data in memory hold what it held when it was opened.
         if (theirs.failure().error != ENOENT && !isForbidden(theirs.failure().error))
             keepFileAside("cannot be read: " + theirs.reason());
         return;
