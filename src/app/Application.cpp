@@ -4,6 +4,7 @@
 #include "framework/UiClasses.hpp"
 #include "framework/shell.hpp"
 #include "game/GameClasses.hpp"
+#include "game/SavedGame.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
 #include "ui/core/NUBO.hpp"
@@ -27,6 +28,10 @@ void Application::registerClasses() {
     registerUiClasses();
     registerEditorClasses();
     registerGameClasses();
+}
+
+void Application::end() const {
+    SavedGame::writeKept();
 }
 
 NUBO* Application::rootComponent() const {

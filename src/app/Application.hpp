@@ -22,6 +22,9 @@ public:
     /// The root layout's outermost component; null until it is built.
     NUBO* rootComponent() const;
 
+    /// The game ends, however it was asked to: what a failed save kept is written once more.
+    void end() const;
+
 private:
     std::shared_ptr<shell> shell_;
 };

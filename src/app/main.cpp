@@ -2,6 +2,7 @@
 #include "app/CommandLine.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/host/DesktopHost.hpp"
+#include "runtime/host/EndingSignals.hpp"
 #include "runtime/io/StoreFolder.hpp"
 
 #include <random>
@@ -36,10 +37,18 @@ int main(int argc, char** argv) try {
     if (!findStoreFolder(options.runtime.storeFolder))
         return EXIT_FAILURE;
 
-    DesktopHost host("Kestrin", options.size);
-    Runtime runtime(host, options.runtime);
-    const Application application(runtime, options.launchParams);
-    return runtime.run();
+    int exitCode = EXIT_SUCCESS;
+    {
+        DesktopHost host("Kestrin", options.size);
+        // A signal closes the window, and so ends the game as the player would.
+        const EndingSignals ending([&host] { host.wakeUp(); });
+        Runtime runtime(host, options.runtime);
+        const Application application(runtime, options.launchParams);
+        exitCode = runtime.run();
+        application.end();
+    }
+    EndingSignals::endAsAsked();
+    return exitCode;
 } catch (const std::exception& error) {
     kestrin::report(std::string("kestrin: ") + error.what());
     return EXIT_FAILURE;

@@ -89,7 +89,8 @@ void write(SavedGame& saved, Telling telling = Telling::Once) {
                written.reason() +
                    (saved.isUnwritable()
                         ? " What you do is kept only while the game runs."
-                        : " What you do is kept while the game runs, and saved once saving works again."));
+                        : " What you do is kept while the game runs, and saved by the next save that works; the "
+                          "game tries once more as it ends."));
 }
 
 void save(std::string_view key, Value value) {

@@ -2,7 +2,9 @@
 
 #include "framework/ostrel.hpp"
 #include "runtime/core/Number.hpp"
+#include "runtime/core/Report.hpp"
 #include "runtime/core/Strings.hpp"
+#include "runtime/io/Files.hpp"
 #include "runtime/io/LocalStore.hpp"
 
 #include <algorithm>
@@ -101,6 +103,106 @@ std::vector<std::string> clampInto(Value& record, std::span<const Range> ranges)
     return clamped;
 }
 
+/// A value that another game wrote is taken only where this game could have written it itself.
+bool isUsable(const Value& theirs, const Value& mine, std::span<const Range> ranges, std::string_view key) {
+    if (!haveSameType(theirs, mine) || theirs.isMap() != mine.isMap())
+        return false;
+    const auto range = std::ranges::find(ranges, key, &Range::key);
+    const double number = theirs.toNumber();
+    return range == ranges.end() || (number >= range->lowest && number <= range->highest);
+}
+
+/// What comes of a key that both games changed, by what the key means.
+enum class Meeting { Mine, Higher, Lower, Either, Sum };
+
+/// A key that is not listed is a setting, which takes this game's value where this game changed it.
+constexpr std::pair<std::string_view, Meeting> meetings[] = {
+    {"numGamesPlayed", Meeting::Sum},    {"numGamesPlayedInARow", Meeting::Sum},
+    {"firstDatePlayed", Meeting::Lower}, {"lastDatePlayed", Meeting::Higher},
+    {"isGameRated", Meeting::Either},    {"isFacebookActivated", Meeting::Either},
+    {"highscore", Meeting::Higher},      {"starCount", Meeting::Higher},
+};
+
+Meeting meetingOf(std::string_view key) {
+    const auto found = std::ranges::find(meetings, key, &std::pair<std::string_view, Meeting>::first);
+    return found == std::end(meetings) ? Meeting::Mine : found->second;
+}
+
+/// Takes into `mine` what the other game changed of one key since this game last saw the file as `stored`.
+void mergeKey(Value& mine, const Value& stored, const Value& theirs, std::span<const Range> ranges,
+              std::string_view key) {
+    if (!isUsable(theirs, mine, ranges, key))
+        return;
+    if (key == "isLocked") {
+        // A level unlocked in either game stays unlocked, whichever changed it.
+        mine = mine.toBool() && theirs.toBool();
+        return;
+    }
+    if (theirs == stored)
+        return;
+    if (mine == stored) {
+        mine = theirs;
+        return;
+    }
+    const double own = mine.toNumber();
+    const double other = theirs.toNumber();
+    switch (meetingOf(key)) {
+    case Meeting::Mine:
+        break;
+    case Meeting::Higher:
+        mine = std::max(own, other);
+        break;
+    case Meeting::Lower:
+        mine = std::min(own, other);
+        break;
+    case Meeting::Either:
+        mine = mine.toBool() || theirs.toBool();
+        break;
+    case Meeting::Sum:
+        // Each game adds what it counted since it last saw the file.
+        mine = std::max(0.0, other + own - (stored.isNumber() ? stored.toNumber() : 0));
+        break;
+    }
+}
+
+void mergeWorld(Value& mine, const Value& stored, const Value& theirs) {
+    if (!mine.isList() || !theirs.isList())
+        return;
+    auto& levels = mine.editList();
+    const auto& storedLevels = stored.list();
+    for (std::size_t level = 0; level < theirs.list().size(); ++level) {
+        const Value& their = theirs.list()[level];
+        if (level >= levels.size()) {
+            levels.push_back(their);
+            continue;
+        }
+        if (!levels[level].isMap() || !their.isMap())
+            continue;
+        const Value& old = level < storedLevels.size() ? storedLevels[level] : Value();
+        for (const auto& [key, fresh] : toRecord({}))
+            mergeKey(levels[level][key], old.get(key), their.get(key), levelRanges, key);
+    }
+}
+
+/// Each key keeps what this game changed and takes what the other changed; where both changed one, its meaning
+/// decides: a level keeps the better score and stars and stays unlocked if either unlocked it, counts add up, dates
+/// keep the first start and the last, and a reward once had stays.
+void mergeSavedGames(Value& mine, const Value& stored, const Value& theirs) {
+    for (const auto& [key, value] : theirs.map()) {
+        const Value& old = stored.get(key);
+        Value* own = mine.find(key);
+        if (!own) {
+            // A key of another kind of game, say; or one that a reset here removed, which stays removed.
+            if (value != old)
+                mine[key] = value;
+        } else if (SavedGame::worldOfKey(key) >= 0) {
+            mergeWorld(*own, old, value);
+        } else {
+            mergeKey(*own, old, value, settingRanges, key);
+        }
+    }
+}
+
 void append(std::vector<std::string>& list, const std::vector<std::string>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
@@ -110,7 +212,8 @@ void append(std::vector<std::string>& list, const std::vector<std::string>& more
 SavedGame::SavedGame() : SavedGame(!ostrel::savedGameInfo) {}
 
 SavedGame::SavedGame(bool isOpening)
-    : store_(*(isOpening ? ostrel::savedGameInfo = std::make_shared<LocalStore>("Kestrin") : ostrel::savedGameInfo)),
+    : store_(*(isOpening ? ostrel::savedGameInfo = std::make_shared<LocalStore>("Kestrin", mergeSavedGames)
+                         : ostrel::savedGameInfo)),
       isOpening_(isOpening) {
     const auto ofWrongType = complete();
     // The game itself may set a number out of range in the run, which the file then rightly holds.
@@ -261,6 +364,42 @@ void SavedGame::reset() {
 
 Result<> SavedGame::write() {
     return store_.flush();
+}
+
+std::vector<std::string> SavedGame::unsaved() const {
+    const Value& stored = store_.stored();
+    const Value::Map first = firstValues();
+    const Value fresh = toRecord({});
+    std::vector<std::string> unsaved;
+    for (const auto& [key, value] : store_.data().map()) {
+        const Value* old = stored.find(key);
+        if (worldOfKey(key) < 0) {
+            const auto firstValue = std::ranges::find(first, key, &Value::Map::value_type::first);
+            if (old ? *old != value : firstValue == first.end() || firstValue->second != value)
+                unsaved.push_back(key + ' ' + value.toJson());
+            continue;
+        }
+        const auto& oldLevels = old ? old->list() : Value::List();
+        for (std::size_t level = 0; level < value.list().size(); ++level) {
+            const Value& was = level < oldLevels.size() ? oldLevels[level] : fresh;
+            for (const auto& [field, held] : value.list()[level].map()) {
+                if (was.get(field) != held)
+                    unsaved.push_back(nameOfLevel(key, level) + '.' + field + ' ' + held.toJson());
+            }
+        }
+    }
+    return unsaved;
+}
+
+void SavedGame::writeKept() {
+    if (!ostrel::savedGameInfo || !ostrel::savedGameInfo->hasUnsaved())
+        return;
+    SavedGame saved;
+    if (saved.write())
+        return;
+    if (const auto lost = saved.unsaved(); !lost.empty())
+        report("Not saved, and lost as the game ends: " + join(lost, ", ") + ". It was to go to " +
+               followLinks(saved.store_.path()) + ".");
 }
 
 double SavedGame::now() {

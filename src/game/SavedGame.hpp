@@ -47,8 +47,14 @@ public:
     /// Back to the state of a first start, in memory only.
     void reset();
     /// A failure is reported on standard error, and gives its reason in the player's words. What was not written
-    /// stays in memory, for the next write.
+    /// stays in memory, for the next write. Another game on the same store loses nothing by it: what that one wrote
+    /// meanwhile is merged in first, by the meaning of each key.
     Result<> write();
+    /// As the game ends: writes once more what a failed write kept. When that fails too, standard error names what is
+    /// lost and the file that it was to go to. Does nothing while no write has failed, or before the store is open.
+    static void writeKept();
+    /// What the file lacks of the data in memory: each key, named as `openingFaults` names them, with its value.
+    std::vector<std::string> unsaved() const;
 
     /// What the player should hear of the file that this view opened: why it would not do, what the game did instead,
     /// and where it keeps the file. Empty when the file was fine, or when the store had been opened before.

@@ -4,6 +4,7 @@
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TreeSearch.hpp"
+#include "runtime/host/EndingSignals.hpp"
 #include "ui/core/NUBO.hpp"
 
 #include <sstream>
@@ -34,7 +35,7 @@ DisplayObject* findChild(const DisplayObject* object, std::string_view name) {
 Driver::Driver(const LaunchOptions& options, std::ostream& output)
     : ScriptedRuntime(options.runtime, options.size), output_(output), application_(runtime(), options.launchParams) {}
 
-Result<> Driver::start() {
+Result<> Driver::start() try {
     waitUntil([this] {
         finishLoads();
         return application_.rootComponent() || runtime().exitCode();
@@ -42,11 +43,14 @@ Result<> Driver::start() {
     if (!application_.rootComponent())
         return Failure{"start-up failed: the root layout was not built"};
     return {};
+} catch (const Ended&) {
+    return {};
 }
 
 Result<> Driver::run(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    // A signal also ends a read of the script that waits for its next line.
+    for (int number = 1; !EndingSignals::received() && std::getline(script, line); ++number) {
         const std::string_view text = trim(line);
         try {
             if (!text.empty() && !text.starts_with('#'))
@@ -56,6 +60,8 @@ Result<> Driver::run(std::istream& script) {
                 throw ScriptError("the game quit with status " + std::to_string(*exitCode));
         } catch (const ScriptError& error) {
             return Failure{"line " + std::to_string(number) + ": " + std::string(text) + ": " + error.what()};
+        } catch (const Ended&) {
+            return {};
         }
     }
     return {};

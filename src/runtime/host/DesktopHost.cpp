@@ -3,6 +3,7 @@
 #include "runtime/core/Number.hpp"
 #include "runtime/core/Report.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/host/EndingSignals.hpp"
 #include "runtime/host/ErrorNotice.hpp"
 #include "runtime/host/SaveDialog.hpp"
 #include "runtime/host/SdlAudio.hpp"
@@ -32,6 +33,7 @@ struct DesktopHost::Desktop {
     SdlInput input;
     std::optional<SdlAudio> audio;
     Uint64 startTicks = SDL_GetPerformanceCounter();
+    bool isClosedBySignal = false;
 };
 
 DesktopHost::DesktopHost(const std::string& title, WindowSize size)
@@ -93,6 +95,8 @@ double DesktopHost::now() const {
 }
 
 std::optional<raw::Input> DesktopHost::nextInput() {
+    if (EndingSignals::received() && !std::exchange(desktop_->isClosedBySignal, true))
+        return raw::Close{};
     SDL_Event event;
     while (!desktop_->input.hasWaiting() && SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT)

@@ -3,6 +3,7 @@
 #include "runtime/core/EventLoop.hpp"
 #include "runtime/core/Number.hpp"
 #include "runtime/display/DisplayObject.hpp"
+#include "runtime/host/EndingSignals.hpp"
 #include "runtime/io/Files.hpp"
 #include "runtime/render/ImageCodec.hpp"
 
@@ -36,6 +37,8 @@ void ScriptedRuntime::runFramesBesideLoads(int count) {
 }
 
 void ScriptedRuntime::runFrame() {
+    if (EndingSignals::received())
+        throw Ended{};
     host_.setTime(static_cast<double>(++frame_) / framesPerSecond);
     runtime_->runFrame();
     if (afterFrame_)

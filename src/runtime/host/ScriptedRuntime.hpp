@@ -14,6 +14,10 @@ class ScriptedRuntime {
 public:
     static constexpr int framesPerSecond = 60;
 
+    /// Thrown in place of a frame once an ending signal has come (see EndingSignals), so that a long command stops at
+    /// once. It is no std::exception, which a handler's guard would take for the fault of one event.
+    struct Ended {};
+
     ScriptedRuntime(const RuntimeOptions& options, WindowSize size);
 
     HeadlessHost& host() { return host_; }

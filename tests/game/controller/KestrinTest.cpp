@@ -3,6 +3,7 @@
 #include "game/SavedGame.hpp"
 #include "runtime/core/Strings.hpp"
 #include "runtime/display/TreeSearch.hpp"
+#include "runtime/io/Files.hpp"
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/ostrel/LayoutTest.hpp"
@@ -221,7 +222,8 @@ TEST_F(Controller, TellsOfASavedGameThatItCannotUseAndLeavesOneThatItMayNotRead)
 /// A notice at a level's start would hide a map whose fire is about to spread; the level's end writes again.
 TEST_F(Controller, TellsOfAFailedSaveOnceForEachReasonAndAfterEveryWinAndSavesItWithTheNextSaveThatWorks) {
     start();
-    const std::string kept = " What you do is kept while the game runs, and saved once saving works again.";
+    const std::string kept = " What you do is kept while the game runs, and saved by the next save that works; the "
+                             "game tries once more as it ends.";
     {
         const WithoutPermissions readOnly(store.path(), std::filesystem::perms::owner_write);
         send("game:LEVEL_STARTED");
@@ -245,6 +247,70 @@ TEST_F(Controller, TellsOfAFailedSaveOnceForEachReasonAndAfterEveryWinAndSavesIt
     send("game:SOUND:TOGGLE");
     EXPECT_THAT(readNotices(),
                 ElementsAre(ElementsAre(notSaved, "The disk that holds " + store.path() + " is full." + kept)));
+}
+
+/// Another game on the same store writes between this one's saves. A save loses nothing of either: the better score
+/// and stars, a level unlocked in either, the sum of the counts, the first start and the last, a reward from either,
+/// and of each setting the value of the game that changed it. This game then shows what the other won.
+TEST_F(Controller, ASaveMergesWhatAnotherGameWroteMeanwhileByTheMeaningOfEachKey) {
+    store.write("Kestrin.json", R"({"numGamesPlayed": 10, "world0": [{"highscore": 40, "starCount": 1}]})");
+    start();
+    Value other = onDisk();
+    const double firstDate = other.get("firstDatePlayed").toNumber();
+    const double lastDate = other.get("lastDatePlayed").toNumber();
+    const auto otherLevel = [&](int level) -> Value& { return other["world0"].editList()[level]; };
+    other["numGamesPlayed"] = 13;
+    other["globalVolume"] = 0.5;
+    other["globalMusic"] = 0;
+    other["isGameRated"] = true;
+    other["firstDatePlayed"] = firstDate - 1000;
+    other["lastDatePlayed"] = lastDate + 1000;
+    other["fromAnotherGame"] = "kept";
+    otherLevel(0) = Value::Map{{"isLocked", false}, {"highscore", 60}, {"starCount", 2}};
+    otherLevel(1) = Value::Map{{"isLocked", false}, {"highscore", 74.3}, {"starCount", 3}};
+    otherLevel(2)["isLocked"] = true;
+    otherLevel(4)["highscore"] = 1e300;
+    ASSERT_TRUE(writeFileAtomically(file, other.toJson()));
+
+    SavedGame().setLevel(0, 3, {.isLocked = true});
+    send("game:LEVEL_STARTED game:LEVEL_STARTED");
+    node("button").dispatchNuboEvent("game:SOUND:TOGGLE");
+    finishLevel(0, 0, 90, 3);
+
+    const Value saved = onDisk();
+    const auto level = [&](int index, const char* key) { return saved.get("world0").list()[index].get(key); };
+    const std::pair<Value, Value> keys[] = {
+        {level(0, "highscore"), 90},
+        {level(0, "starCount"), 3},
+        {level(1, "highscore"), 74.3},
+        {level(1, "starCount"), 3},
+        {level(2, "isLocked"), false},
+        {level(3, "isLocked"), false},
+        {level(4, "highscore"), 0},
+        {saved.get("numGamesPlayed"), 15},
+        {saved.get("globalVolume"), 0},
+        {saved.get("globalMusic"), 0},
+        {saved.get("isGameRated"), true},
+        {saved.get("firstDatePlayed"), firstDate - 1000},
+        {saved.get("lastDatePlayed"), lastDate + 1000},
+        {saved.get("fromAnotherGame"), "kept"},
+    };
+    for (std::size_t key = 0; key < std::size(keys); ++key) {
+        EXPECT_EQ(keys[key].first.toJson(), keys[key].second.toJson()) << "key " << key;
+    }
+    EXPECT_EQ(SavedGame().level(0, 1)->highscore, 74.3);
+
+    // A reset here stays a reset, for the file holds nothing that this game did not know; what the other game wins
+    // afterwards still comes in.
+    send("game:RESET_DATA game:SAVE");
+    EXPECT_EQ(onDisk().get("numGamesPlayed"), Value(0));
+    EXPECT_EQ(onDisk().get("world0").list()[1].get("highscore"), Value(0));
+    other = onDisk();
+    otherLevel(4)["highscore"] = 30;
+    ASSERT_TRUE(writeFileAtomically(file, other.toJson()));
+    send("game:SAVE");
+    EXPECT_EQ(onDisk().get("world0").list()[4].get("highscore"), Value(30));
+    EXPECT_EQ(onDisk().get("world0").list()[0].get("highscore"), Value(0));
 }
 
 TEST_F(Controller, StoresOnlyBetterResultsWithAStarAndShowsThemAfterARestart) {

@@ -1,17 +1,25 @@
 #include "runtime/io/Compression.hpp"
+#include "runtime/io/FileDescriptor.hpp"
+#include "runtime/io/Files.hpp"
 #include "runtime/io/LocalStore.hpp"
 #include "runtime/io/StoreFolder.hpp"
 #include "support/runtime/FullDisk.hpp"
 #include "support/runtime/Permissions.hpp"
 #include "support/runtime/TempDir.hpp"
 
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <thread>
 
 namespace kestrin {
 namespace {
 
 struct LocalStoreTest : testing::Test {
+    void checkTheLockAndTheMerge(bool isLink);
+
     TempDir folder;
     StoreFolder stores{folder.pathOf("new/stores")};
 };
@@ -144,6 +152,74 @@ TEST_F(LocalStoreTest, AFailedFlushSaysWhatStoodInTheWay) {
     const auto written = LocalStore("Game").flush();
     ASSERT_FALSE(written);
     EXPECT_EQ(written.reason(), "Something that is no folder is in the way of " + stores.path() + ".");
+}
+
+/// Another program on the store writes while this one waits for the lock; what it wrote is merged in, not lost. The
+/// merge is told what this store last saw of the file, and the lock leaves nothing behind. Through a link, the lock
+/// lies beside the file that the link leads to, where a program that names the file itself finds it too.
+TEST_F(LocalStoreTest, AFlushWaitsForTheLockAndMergesWhatTheFileHoldsByThen) {
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink ? "through a link" : "in the store's folder");
+        checkTheLockAndTheMerge(isLink);
+    }
+}
+
+void LocalStoreTest::checkTheLockAndTheMerge(bool isLink) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder.pathOf("new"));
+    fs::remove_all(folder.pathOf("synced"));
+    const std::string file = folder.write(isLink ? "synced/Game.json" : "new/stores/Game.json", R"({"count": 1})");
+    if (isLink) {
+        fs::create_directories(stores.path());
+        fs::create_symlink("../../synced/Game.json", stores.path() + "/Game.json");
+    }
+    std::vector<std::pair<Value, Value>> merged;
+    LocalStore store("Game", [&](Value& mine, const Value& stored, const Value& theirs) {
+        merged.emplace_back(stored, theirs);
+        mine["count"] = mine.get("count").toNumber() + theirs.get("count").toNumber() - stored.get("count").toNumber();
+    });
+    store.data()["count"] = 2;
+
+    const std::string lockPath = file + ".lock";
+    const FileDescriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT, 0666));
+    ASSERT_EQ(flock(lock.get(), LOCK_EX), 0);
+    std::atomic<bool> isFlushed = false;
+    std::thread flushing([&] {
+        EXPECT_TRUE(store.flush());
+        isFlushed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(isFlushed) << "the flush did not wait for the lock";
+    ASSERT_TRUE(writeFileAtomically(file, R"({"count": 5})"));
+    unlink(lockPath.c_str());
+    flock(lock.get(), LOCK_UN);
+    flushing.join();
+
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].first.toJson(), R"({"count":1})");
+    EXPECT_EQ(merged[0].second.toJson(), R"({"count":5})");
+    EXPECT_EQ(LocalStore("Game").data().get("count"), Value(6));
+    EXPECT_FALSE(store.hasUnsaved());
+    // Nothing changed since: nothing to merge.
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(merged.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(stores.path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()), {}), 1);
+}
+
+/// Where no lock can be had, the store saves as it would alone, and says so once.
+TEST_F(LocalStoreTest, AStoreWhereNoLockCanBeHadStillSavesAndSaysSoOnce) {
+    std::filesystem::create_directories(stores.path() + "/Game.json.lock");
+    LocalStore store("Game");
+    testing::internal::CaptureStderr();
+    for (int flush = 1; flush <= 2; ++flush) {
+        store.data()["flush"] = flush;
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("Game.json is saved without a lock"));
+    EXPECT_EQ(told.find("without a lock"), told.rfind("without a lock"));
+    EXPECT_EQ(LocalStore("Game").data().get("flush"), Value(2));
 }
 
 /// A variable that is empty or relative counts as unset; only an absolute home of the account stands in for $HOME.
