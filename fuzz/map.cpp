@@ -13,6 +13,7 @@
 #include "runtime/display/TreeSearch.hpp"
 #include "runtime/io/Compression.hpp"
 #include "support/Harness.hpp"
+#include "support/MapDocument.hpp"
 #include "support/Sandbox.hpp"
 
 #include <algorithm>
@@ -37,88 +38,16 @@ struct GridSize {
     int rows = 0;
 };
 
-/// Follows a map's CBOR as the game's reader does, only to learn the terrain's size and whether a picture comes with
-/// it.
-class Outline final : public json::json_sax_t {
-public:
-    /// The size of a terrain of even columns, in a map that brings no picture.
-    static std::optional<GridSize> ofMapWithoutPicture(std::string_view cbor) {
-        Outline outline;
-        if (!json::sax_parse(cbor.begin(), cbor.end(), &outline, json::input_format_t::cbor) || outline.hasPicture_ ||
-            outline.isUneven_ || outline.columns_ == 0 || outline.columns_ > TerrainGrid::maxSide)
-            return std::nullopt;
-        return GridSize{outline.columns_, outline.rows_};
-    }
-
-    bool start_object(std::size_t) override {
-        if (isInTerrain_ && depth_ == inColumn)
-            ++rowsOfColumn_;
-        return descend();
-    }
-
-    bool start_array(std::size_t) override {
-        if (depth_ == inRecord && key_ == "terrain") {
-            isInTerrain_ = true;
-        } else if (isInTerrain_ && depth_ == inTerrain) {
-            ++columns_;
-            rowsOfColumn_ = 0;
-        }
-        return descend();
-    }
-
-    bool end_object() override {
-        --depth_;
-        return true;
-    }
-
-    bool end_array() override {
-        --depth_;
-        if (depth_ == inRecord) {
-            isInTerrain_ = false;
-        } else if (isInTerrain_ && depth_ == inTerrain) {
-            if (columns_ == 1)
-                rows_ = rowsOfColumn_;
-            isUneven_ = isUneven_ || rowsOfColumn_ != rows_ || rows_ > TerrainGrid::maxSide;
-        }
-        return true;
-    }
-
-    bool key(string_t& name) override {
-        key_.swap(name);
-        return true;
-    }
-
-    bool binary(binary_t&) override {
-        hasPicture_ = hasPicture_ || (depth_ == inRecord && key_ == "baImg");
-        return true;
-    }
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
-
-private:
-    static constexpr int inRecord = 1;
-    static constexpr int inTerrain = 2;
-    static constexpr int inColumn = 3;
-    /// As deep as the game's reader goes; the parser recurses.
-    static constexpr int maxDepth = 16;
-
-    bool descend() { return ++depth_ <= maxDepth; }
-
-    std::string key_;
-    int depth_ = 0;
-    int columns_ = 0;
-    int rows_ = 0;
-    int rowsOfColumn_ = 0;
-    bool isInTerrain_ = false;
-    bool isUneven_ = false;
-    bool hasPicture_ = false;
-};
+/// The size of the terrain, in a map of even columns that brings no picture.
+std::optional<GridSize> sizeOfMapWithoutPicture(std::string_view cbor) {
+    const auto map = readMapDocument(cbor);
+    if (!map || !isGrid(*map) || (map->contains("baImg") && (*map)["baImg"].is_binary()))
+        return std::nullopt;
+    const json& terrain = (*map)["terrain"];
+    if (terrain.size() > std::size_t(TerrainGrid::maxSide) || terrain[0].size() > std::size_t(TerrainGrid::maxSide))
+        return std::nullopt;
+    return GridSize{int(terrain.size()), int(terrain[0].size())};
+}
 
 /// The head of a CBOR item of that major type, with its length or count.
 std::string head(int major, std::uint64_t length) {
@@ -173,7 +102,7 @@ bool isZlibStream(std::string_view bytes) {
 std::string fileOf(std::string_view input) {
     if (isZlibStream(input))
         return std::string(input);
-    const auto grid = Outline::ofMapWithoutPicture(input);
+    const auto grid = sizeOfMapWithoutPicture(input);
     return deflateBytes(grid ? withPicture(input, *grid) : std::string(input));
 }
 

@@ -6,6 +6,7 @@
 #include "game/map/TerrainCell.hpp"
 #include "game/map/TerrainGrid.hpp"
 #include "game/map/TerrainType.hpp"
+#include "support/MapDocument.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,59 +21,6 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace {
 
 using nlohmann::json;
-
-/// Builds the document as the library's own reader does, but refuses the deep nesting over which that reader's
-/// recursion would run out of stack, and the counts of items that the builder would throw at.
-class ShallowReader final : public json::json_sax_t {
-public:
-    ShallowReader(json& document, std::size_t inputSize) : builder_(document, false), inputSize_(inputSize) {}
-
-    bool start_object(std::size_t count) override {
-        return ++depth_ <= maxDepth && fits(count) && builder_.start_object(count);
-    }
-    bool start_array(std::size_t count) override {
-        return ++depth_ <= maxDepth && fits(count) && builder_.start_array(count);
-    }
-    bool end_object() override {
-        --depth_;
-        return builder_.end_object();
-    }
-    bool end_array() override {
-        --depth_;
-        return builder_.end_array();
-    }
-    bool key(string_t& name) override { return builder_.key(name); }
-    bool null() override { return builder_.null(); }
-    bool boolean(bool value) override { return builder_.boolean(value); }
-    bool number_integer(number_integer_t value) override { return builder_.number_integer(value); }
-    bool number_unsigned(number_unsigned_t value) override { return builder_.number_unsigned(value); }
-    bool number_float(number_float_t value, const string_t& text) override {
-        return builder_.number_float(value, text);
-    }
-    bool string(string_t& text) override { return builder_.string(text); }
-    bool binary(binary_t& bytes) override { return builder_.binary(bytes); }
-    bool parse_error(std::size_t, const std::string&, const json::exception&) override { return false; }
-
-private:
-    static constexpr int maxDepth = 16;
-    /// Every item takes a byte at least; a list or record without a count has the largest.
-    bool fits(std::size_t count) const { return count == std::size_t(-1) || count <= inputSize_; }
-
-    nlohmann::detail::json_sax_dom_parser<json> builder_;
-    std::size_t inputSize_;
-    int depth_ = 0;
-};
-
-/// A record whose terrain is a list of columns of the same length, each a list of at least one record.
-bool isGrid(const json& map) {
-    if (!map.is_object() || !map.contains("terrain") || !map["terrain"].is_array() || map["terrain"].empty())
-        return false;
-    const json& terrain = map["terrain"];
-    return std::ranges::all_of(terrain, [&](const json& column) {
-        return column.is_array() && !column.empty() && column.size() == terrain[0].size() &&
-               std::ranges::all_of(column, &json::is_object);
-    });
-}
 
 /// What a cell's members may hold: mostly what maps hold, now and then what the game must refuse.
 const std::vector<std::pair<const char*, std::vector<json>>>& memberValues() {
@@ -163,14 +111,15 @@ private:
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
     std::minstd_rand random(seed);
-    json map;
-    ShallowReader reader(map, size);
-    if (random() % 4 == 0 || !json::sax_parse(data, data + size, &reader, json::input_format_t::cbor) || !isGrid(map))
+    if (random() % 4 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    auto map = kestrin::readMapDocument({reinterpret_cast<const char*>(data), size});
+    if (!map || !kestrin::isGrid(*map))
         return LLVMFuzzerMutate(data, size, maxSize);
 
-    Mutator(map["terrain"], unsigned(random())).mutate();
+    Mutator((*map)["terrain"], unsigned(random())).mutate();
     std::vector<std::uint8_t> cbor;
-    json::to_cbor(map, cbor);
+    json::to_cbor(*map, cbor);
     if (cbor.size() > maxSize)
         return LLVMFuzzerMutate(data, size, maxSize);
     std::ranges::copy(cbor, data);
